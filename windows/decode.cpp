@@ -59,9 +59,13 @@ void TFDecode::show_progress(std::uint8_t value) {
   ProgressBar.set_position(value);
 }
 
-bool TFDecode::ends_with_cod(const std::string& name) { return velsaro::ends_with_cod(name); }
+bool TFDecode::ends_with_cod(const std::string& name) {
+  return velsaro::ends_with_cod(name);
+}
 
-std::string TFDecode::strip_cod(const std::string& name) { return velsaro::strip_cod(name); }
+std::string TFDecode::strip_cod(const std::string& name) {
+  return velsaro::strip_cod(name);
+}
 
 void TFDecode::bouton_decodeClick() {
   if (!check_decode_request()) return;
@@ -79,7 +83,9 @@ void TFDecode::FormActivate() {
   label_ratio.set_caption("");
 }
 
-void TFDecode::FormClose() { prog_.FCrypt.set_enabled(true); }
+void TFDecode::FormClose() {
+  prog_.FCrypt.set_enabled(true);
+}
 
 void TFDecode::bouton_F_in_pathClick() {
   OpenDialog_in.execute();

@@ -44,8 +44,7 @@ class TFDecode : public ui::form, public job_display {
  public:
   ui::label label_decodage{*this, "label_decodage", {0, 192, 385, 17}};
   ui::label label_F_in{*this, "label_F_in", {8, 16, 153, 17}, "Fichier à décrypter (source) :"};
-  ui::label label_F_out{*this, "label_F_out", {8, 80, 153, 17},
-                        "Fichier décrypté (destination) :"};
+  ui::label label_F_out{*this, "label_F_out", {8, 80, 153, 17}, "Fichier décrypté (destination) :"};
   ui::edit Edit_F_in{*this, "Edit_F_in", {8, 40, 305, 21}};
   ui::edit Edit_F_out{*this, "Edit_F_out", {8, 104, 305, 21}};
   ui::button bouton_decode{*this, "bouton_decode", {304, 144, 75, 25}, "décrypter"};

@@ -150,13 +150,13 @@ TEST_F(DecodeWindow, ProposesTheSourceWithoutItsSuffixOnlyForAnExactLowerCaseSuf
       {"a.cod.cod", "a.cod"},
       {long_body + ".cod", long_body},
       {std::string(252, 'y') + ".cod", std::string(252, 'y')},  // 256 characters
-      {".cod" + long_body, "avant"},                             // 260, starting with ".cod"
+      {".cod" + long_body, "avant"},                            // 260, starting with ".cod"
       {"", "avant"},
   };
   open_decoder();
   for (const Case& c : cases) {
-    SCOPED_TRACE("source of " + std::to_string(c.source.size()) + " characters: " +
-                 c.source.substr(0, 24));
+    SCOPED_TRACE("source of " + std::to_string(c.source.size()) +
+                 " characters: " + c.source.substr(0, 24));
     prog.app.user_type(win.Edit_F_in, "départ");
     prog.app.user_type(win.Edit_F_out, "avant");
     prog.app.user_type(win.Edit_F_in, c.source);
@@ -337,9 +337,9 @@ TEST_F(DecodeWindow, DropsOnWindowsOutOfUseOrFieldsWithoutDropsChangeNothing) {
   ask_for_password("a.cod");
   ASSERT_FALSE(win.enabled());
 
-  prog.app.user_drop(win.Edit_F_in, (dir_ / "b.cod").string());  // disabled window
+  prog.app.user_drop(win.Edit_F_in, (dir_ / "b.cod").string());           // disabled window
   prog.app.user_drop(prog.FEncode.edit_F_in, (dir_ / "b.txt").string());  // hidden window
-  prog.app.user_drop(prog.FPass.edit_pass, (dir_ / "b.txt").string());  // takes no drops
+  prog.app.user_drop(prog.FPass.edit_pass, (dir_ / "b.txt").string());    // takes no drops
   EXPECT_EQ(win.Edit_F_in.text(), "a.cod");
   EXPECT_EQ(win.Edit_F_out.text(), "a");
   EXPECT_EQ(prog.FEncode.edit_F_in.text(), "");
