@@ -80,11 +80,19 @@ class application : public velsaro::user_channel {
   void form_hidden(form& f);
   void form_enabled_changed(form& f);
   void form_created(form& f);
+  void form_destroyed(form& f);
+
+  // Called by file_dialog::execute: runs the dialog on the host under the same rules as a box
+  // (the other forms take no input meanwhile, and its closing activates nothing).
+  dialog_answer run_dialog(const file_dialog& dialog);
 
  private:
   void make_active(form* f, bool fire);
   template <class Fn>
   void with_forms_disabled(Fn&& fn);
+  // After a modal box or dialog: when the ending ran meanwhile (the session ended), the handler
+  // that opened it must not go on.
+  void unwind_if_ended() const;
 
   host& host_;
   std::string title_;
@@ -95,6 +103,7 @@ class application : public velsaro::user_channel {
   bool ended_ = false;
   int exit_code_ = 0;
   int dispatch_depth_ = 0;
+  bool started_ = false;
 };
 
 }  // namespace ui

@@ -48,7 +48,9 @@ class control {
   int tab_order() const { return tab_order_; }
   void set_tab(int order, bool stop = true);
 
-  // Whether the user can act on it now: showing, enabled, parents enabled, form enabled.
+  // Showing, and enabled together with every parent (whatever the form's own state).
+  bool usable() const;
+  // Whether the user can act on it now: usable, on a visible and enabled form.
   bool accepts_input() const;
 
   // The binding's peer (may be null, as on the headless host).

@@ -12,7 +12,8 @@ namespace ui {
 
 class button : public control {
  public:
-  button(form& owner, std::string name, rect bounds, std::string caption, control* parent = nullptr);
+  button(form& owner, std::string name, rect bounds, std::string caption,
+         control* parent = nullptr);
   const std::string& caption() const { return caption_; }
   void set_caption(std::string caption);
   // The window's default button: Enter presses it while it is visible.
@@ -127,5 +128,8 @@ class progress_bar : public control {
  private:
   int position_ = 0;
 };
+
+// The first `max_code_points` UTF-8 code points of the text (all of it when shorter).
+std::string truncate_code_points(const std::string& text, std::size_t max_code_points);
 
 }  // namespace ui

@@ -90,7 +90,7 @@ class form {
   // Controls in creation order.
   const std::vector<control*>& controls() const { return controls_; }
   control* find(const std::string& name) const;
-  // Tab stops that accept input, in tab order.
+  // The visible, enabled tab stops (parents visible and enabled too), in tab order.
   std::vector<control*> tab_sequence() const;
   // The control that has the focus when the form first opens: the one set here, else the first
   // of the tab sequence.

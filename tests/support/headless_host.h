@@ -14,7 +14,7 @@ namespace ui::testing {
 
 // One opening of a file dialog, as the user saw it.
 struct dialog_opening {
-  std::string dialog;        // the dialog's name ("OpenDialog_in")
+  std::string dialog;  // the dialog's name ("OpenDialog_in")
   std::string title;
   dialog_kind kind;
   std::string offered_name;  // the stored name offered at the opening
@@ -35,6 +35,10 @@ class headless_host : public host {
   // The next file dialog is cancelled.
   void cancel_dialog();
 
+  // Steps that run_loop() performs, as the user would while the event loop runs (none: the
+  // loop returns at once). Lets a test drive application::run() from start to end.
+  void during_loop(std::function<void()> steps) { loop_steps_ = std::move(steps); }
+
   // What happened.
   const std::vector<box_message>& boxes() const { return boxes_; }
   const std::vector<dialog_opening>& dialogs() const { return dialogs_; }
@@ -43,15 +47,20 @@ class headless_host : public host {
   bool destroyed() const { return destroyed_; }
   // The last form the core asked the host to activate.
   form* told_active() const { return told_active_; }
+  // How many times the core told the host which form is active.
+  std::size_t activations_told() const { return activations_told_; }
   std::size_t pending_answers() const { return box_answers_.size() + dialog_answers_.size(); }
 
   // host
   void realize(const std::vector<form*>& forms) override;
-  void run_loop() override {}
+  void run_loop() override;
   void quit_loop() override { loop_quit_ = true; }
   void show_box(const box_message& box) override;
   dialog_answer run_dialog(const file_dialog& dialog) override;
-  void activate(form* f) override { told_active_ = f; }
+  void activate(form* f) override {
+    told_active_ = f;
+    ++activations_told_;
+  }
   void destroy_all() override { destroyed_ = true; }
 
  private:
@@ -68,6 +77,11 @@ class headless_host : public host {
   bool loop_quit_ = false;
   bool destroyed_ = false;
   form* told_active_ = nullptr;
+  std::size_t activations_told_ = 0;
+  std::function<void()> loop_steps_;
 };
+
+// The names of the form's tab sequence, in order.
+std::vector<std::string> tab_names(const form& f);
 
 }  // namespace ui::testing
