@@ -1,12 +1,12 @@
 // The embedded pictures and icon, as the windows load them, and the desktop copies of the icon.
 
+#include <gtest/gtest.h>
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
 #include <QSet>
 #include <QSize>
 #include <QString>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <ostream>
@@ -23,9 +23,13 @@ double luminance(QRgb rgb) {
 }
 
 // Contrast of white text on a colour: 1 (none) to 21.
-double contrast_with_white(QRgb rgb) { return 1.05 / (luminance(rgb) + 0.05); }
+double contrast_with_white(QRgb rgb) {
+  return 1.05 / (luminance(rgb) + 0.05);
+}
 
-QImage embedded(const char* alias) { return QImage(QStringLiteral(":/velsaro/") + alias); }
+QImage embedded(const char* alias) {
+  return QImage(QStringLiteral(":/velsaro/") + alias);
+}
 
 struct Background {
   const char* alias;
