@@ -94,6 +94,16 @@ expect_size() {
   [[ $got == "$want" ]] || fail "$what: client area $got, expected $want"
 }
 
+# menu_bar_height WINDOW WIDTH HEIGHT: the window holds a menu bar above a client area of
+# WIDTH x HEIGHT; prints the bar's height, by which the client area's coordinates move down.
+menu_bar_height() {
+  local win=$1 want_w=$2 want_h=$3 w h
+  IFS=x read -r w h < <(client_size "$win")
+  ((w == want_w && h > want_h && h - want_h < 60)) ||
+    fail "main window: ${w}x${h}, expected ${want_w}x${want_h} under a menu bar"
+  echo $((h - want_h))
+}
+
 same_bytes() { [[ -f $1 ]] && cmp -s "$1" "$2"; }
 
 enter_password() {
@@ -125,7 +135,8 @@ log "starting $quilm in $work"
 quilm_pid=$!
 
 main=$(wait_window "$t_main")
-expect_size 300x100 "$main" "main window"
+bar=$(menu_bar_height "$main" 300 100)
+((main_crypter[1] += bar, main_decrypter[1] += bar, main_quitter[1] += bar))
 has_no_visible_window "$t_encoder|$t_decoder|$t_pass|$t_about" ||
   fail "a window other than the main window is visible at start"
 shot 01-start

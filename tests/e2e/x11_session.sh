@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for driving a windowed program on a private X server, sourced by the end-to-end tests.
 # Everything started here is recorded and stopped by x11_stop, which the caller runs from its
 # EXIT trap. Every wait polls with a deadline; every call into the X server is bounded.
@@ -45,7 +46,8 @@ x11_start() {
     >"$x11_shots/xvfb.log" 2>&1 &
   x11_pids+=($!)
   wait_for "Xvfb to report its display" 20 test -s "$fdfile"
-  export DISPLAY=":$(head -n1 "$fdfile")"
+  DISPLAY=":$(head -n1 "$fdfile")"
+  export DISPLAY
   rm -f "$fdfile"
   wait_for "the X server to answer" 20 bounded xdpyinfo >/dev/null 2>&1
   log "X server on $DISPLAY"

@@ -1,0 +1,185 @@
+// One encryption through the program's real Qt widgets on the offscreen platform, as a user does
+// it: "crypter" on the main window, the source typed, "crypter", the password twice, OK. The
+// encrypted bytes are held against the format's closed form, computed here on its own.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "ui/qt/qt_host.h"
+#include "windows/program.h"
+
+namespace {
+
+// E[k] = X[k] + D[k] mod 256 for k = 1..n, with
+// D[k] = 4 c[k] + 5 + 3 (k mod 256) + the four passes' key1 + key2, where
+// key1 = (size mod 256 + mean) for the first pass and (i + mean) for pass i = 1..3, and
+// key2 = 0 for key1 = 0, else m + P[m] with m = (key1 - 1) mod L + 1.
+std::string closed_form(const std::string& password, const std::string& plain) {
+  const int length = static_cast<int>(password.size());
+  auto byte = [&](int index) {  // P[index], from 1; P[0] is 0
+    return index == 0 ? 0 : static_cast<int>(static_cast<std::uint8_t>(password[index - 1]));
+  };
+  int sum = 0;
+  for (int i = 1; i <= length; ++i) sum += byte(i);
+  const int mean = sum / length;
+  auto key2 = [&](int key1) {
+    if (key1 == 0) return 0;
+    const int m = (key1 - 1) % length + 1;
+    return (m + byte(m)) % 256;
+  };
+  int keys = 0;
+  for (int pass = 0; pass < 4; ++pass) {
+    const int key1 = ((pass == 0 ? static_cast<int>(plain.size() % 256) : pass) + mean) % 256;
+    keys += key1 + key2(key1);
+  }
+  std::string out(plain.size(), '\0');
+  int j = 0;
+  for (std::size_t k = 1; k <= plain.size(); ++k) {
+    j = (j + 1) % 256;
+    if (j > length) j = 1;
+    const int d = 4 * byte(j) + 5 + 3 * static_cast<int>(k % 256) + keys;
+    out[k - 1] = static_cast<char>((static_cast<std::uint8_t>(plain[k - 1]) + d) % 256);
+  }
+  return out;
+}
+
+std::string read_all(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+  return f.readAll().toStdString();
+}
+
+// A control's widget, found by the names the program gives its windows and controls.
+template <class W>
+W* widget(const char* form_name, const char* control_name) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == QLatin1String(form_name)) {
+      return top->findChild<W*>(QLatin1String(control_name));
+    }
+  }
+  return nullptr;
+}
+
+QWidget* window(const char* form_name) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == QLatin1String(form_name)) return top;
+  }
+  return nullptr;
+}
+
+// A message box would block the test: note its text and close it, and fail.
+class box_guard {
+ public:
+  box_guard() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        texts_.push_back(box->text().toStdString());
+        box->done(0);
+      }
+    });
+    timer_.start(50);
+  }
+  const std::vector<std::string>& texts() const { return texts_; }
+
+ private:
+  QTimer timer_;
+  std::vector<std::string> texts_;
+};
+
+TEST(QtJob, EncryptsAFileTypedIntoTheEncoderWithTheProposedDestination) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString previous_dir = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+
+  // More than 256 bytes, so the position byte wraps, and every byte value.
+  std::string plain;
+  std::mt19937 random(7);
+  for (int i = 0; i < 1500; ++i) plain.push_back(static_cast<char>(random() % 256));
+  plain += "\nUne ligne de texte à crypter.\n";
+  const QString source = dir.filePath(QStringLiteral("lettre.txt"));
+  {
+    QFile f(source);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(plain.data(), static_cast<qint64>(plain.size()));
+  }
+  const QString typed_password = QString::fromUtf8("Clé secrète 7");
+  const std::string password_1252 = "Cl\xE9 secr\xE8te 7";
+
+  box_guard boxes;
+  {
+    ui::qt::qt_host host;
+    velsaro::program prog(host);
+    prog.app.start();
+
+    auto* main_encode = widget<QPushButton>("FCrypt", "bouton_encode");
+    ASSERT_NE(main_encode, nullptr);
+    QTest::mouseClick(main_encode, Qt::LeftButton);
+    ASSERT_TRUE(window("FEncode")->isVisible());
+    EXPECT_FALSE(window("FCrypt")->isEnabled());
+
+    auto* source_field = widget<QLineEdit>("FEncode", "edit_F_in");
+    auto* destination_field = widget<QLineEdit>("FEncode", "edit_F_out");
+    ASSERT_NE(source_field, nullptr);
+    ASSERT_NE(destination_field, nullptr);
+    QTest::keyClicks(source_field, source);
+    EXPECT_EQ(source_field->text(), source);
+    EXPECT_EQ(destination_field->text(), source + ".cod");
+
+    QTest::mouseClick(widget<QPushButton>("FEncode", "bouton_encode"), Qt::LeftButton);
+    ASSERT_TRUE(window("FPass")->isVisible());
+    EXPECT_FALSE(window("FEncode")->isEnabled());
+    auto* ok = widget<QPushButton>("FPass", "bouton_ok_encode");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isVisible());
+    EXPECT_FALSE(widget<QPushButton>("FPass", "bouton_ok_decode")->isVisible());
+
+    auto* entry = widget<QLineEdit>("FPass", "edit_pass");
+    auto* confirm = widget<QLineEdit>("FPass", "edit_pass_confirm");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(entry->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(entry, typed_password);
+    QTest::keyClicks(confirm, typed_password);
+    // The job runs inside the click.
+    QTest::mouseClick(ok, Qt::LeftButton);
+
+    EXPECT_FALSE(window("FPass")->isVisible());
+    EXPECT_TRUE(window("FEncode")->isEnabled());
+    EXPECT_EQ(widget<QLabel>("FEncode", "label_encodage")->text(), QStringLiteral("Encodage OK!"));
+    EXPECT_EQ(widget<QLabel>("FEncode", "label_ratio")->text(), QStringLiteral("100%"));
+    EXPECT_EQ(widget<QProgressBar>("FEncode", "ProgressBar")->value(), 100);
+    EXPECT_EQ(read_all(source + ".cod"), closed_form(password_1252, plain));
+    EXPECT_EQ(read_all(source), plain);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Quilm.F_out_tmp.delete_this_file"))));
+
+    prog.app.end_now();
+  }
+  EXPECT_TRUE(boxes.texts().empty()) << "unexpected message box: " << boxes.texts().front();
+  QDir::setCurrent(previous_dir);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Set before QApplication exists, whatever the caller's environment says.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_PLATFORMTHEME", "");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
