@@ -12,7 +12,9 @@ parsed_arguments refuse(std::string message) {
   return result;
 }
 
-bool is_option(const std::string& word) { return word.size() > 1 && word.front() == '-'; }
+bool is_option(const std::string& word) {
+  return word.size() > 1 && word.front() == '-';
+}
 
 }  // namespace
 

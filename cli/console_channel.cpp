@@ -7,6 +7,8 @@ void console_channel::message_box(const std::string& text) {
   ++messages_;
 }
 
-void console_channel::ordinary_ending() { throw program_ended{}; }
+void console_channel::ordinary_ending() {
+  throw program_ended{};
+}
 
 }  // namespace velsaro::cli

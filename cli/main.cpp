@@ -55,8 +55,7 @@ int run_job(const arguments& args, console& out) {
   try {
     if (!check_request(args.source, args.destination)) {
       if (channel.messages() == 0) {
-        out.message("Impossible de créer le fichier de destination « " + args.destination +
-                    " ».");
+        out.message("Impossible de créer le fichier de destination « " + args.destination + " ».");
       }
       return exit_refused;
     }

@@ -17,8 +17,7 @@ namespace velsaro::cli {
 namespace {
 
 constexpr std::string_view mismatch_text = "Veuillez resaisir votre mot de passe et confirmer ...";
-constexpr std::string_view too_long_text =
-    "Le mot de passe ne doit pas dépasser 255 caractères.";
+constexpr std::string_view too_long_text = "Le mot de passe ne doit pas dépasser 255 caractères.";
 
 // UTF-8 bytes read at most: 255 characters of up to three bytes each, a line end, and one more
 // byte that tells a longer text apart.
