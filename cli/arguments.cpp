@@ -65,6 +65,8 @@ parsed_arguments parse_arguments(const std::vector<std::string>& words) {
   args.source = names[0];
   if (names.size() == 2) {
     args.destination = names[1];
+  } else if (args.source.empty()) {
+    // No name to derive a destination from: the check reports both names as missing.
   } else if (args.what == command::encode) {
     args.destination = add_cod(args.source);
   } else if (ends_with_cod(args.source)) {

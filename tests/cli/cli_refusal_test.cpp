@@ -63,8 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      "velsaro: Veuillez ne pas utiliser le même nom de fichier.\n",
                      {"plain", "pw", "folder"}},
-        request_case{"empty_names",
-                     {"", ""},
+        // An empty source gives no default destination to create.
+        request_case{"empty_source_without_destination",
+                     {""},
                      false,
                      "velsaro: Veuillez entrer un nom pour le fichier source.\n"
                      "velsaro: Veuillez entrer un nom pour le fichier de destination.\n",
