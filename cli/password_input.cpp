@@ -62,7 +62,9 @@ bool read_secret(int fd, std::string& text, bool line) {
   return keep_first(text, used);
 }
 
+// Removes one trailing line end, except from a text cut at the read limit, which stays too long.
 void remove_line_end(std::string& text) {
+  if (text.size() >= max_input_bytes) return;
   if (text.ends_with("\r\n")) {
     text.resize(text.size() - 2);
   } else if (text.ends_with('\n')) {
