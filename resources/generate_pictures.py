@@ -13,6 +13,7 @@ colours, written as a 4-bit bitmap, as a PNG and as an ICO; palette entry 0 (the
 outside the rounded ground) is transparent in the PNG and the ICO, which can say so.
 """
 
+import functools
 import math
 import struct
 import sys
@@ -122,12 +123,20 @@ def _hash(ix, iy, seed):
     return h / 4294967296.0
 
 
+@functools.lru_cache(maxsize=None)
+def _cell(ix, iy, seed):
+    """The lattice values at the four corners of a cell."""
+    return (_hash(ix, iy, seed), _hash(ix + 1, iy, seed),
+            _hash(ix, iy + 1, seed), _hash(ix + 1, iy + 1, seed))
+
+
 def value_noise(x, y, seed):
     ix, iy = math.floor(x), math.floor(y)
     fx, fy = x - ix, y - iy
     sx, sy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-    top = _hash(ix, iy, seed) + (_hash(ix + 1, iy, seed) - _hash(ix, iy, seed)) * sx
-    bottom = _hash(ix, iy + 1, seed) + (_hash(ix + 1, iy + 1, seed) - _hash(ix, iy + 1, seed)) * sx
+    a, b, c, d = _cell(ix, iy, seed)
+    top = a + (b - a) * sx
+    bottom = c + (d - c) * sx
     return top + (bottom - top) * sy
 
 
