@@ -156,12 +156,12 @@ void application::dispatch(const std::function<void()>& handler) {
 }
 
 void application::user_click(button& b) {
-  if (ended_ || !b.accepts_input()) return;
+  if (loop_ended_ || !b.accepts_input()) return;
   dispatch([&] { b.click(); });
 }
 
 void application::user_type(edit& e, std::string text) {
-  if (ended_ || !e.accepts_input()) return;
+  if (loop_ended_ || !e.accepts_input()) return;
   if (e.max_length() > 0) text = truncate_code_points(text, e.max_length());
   dispatch([&] { e.set_text(std::move(text)); });
 }
@@ -172,7 +172,7 @@ void application::user_drop(edit& e, const std::string& local_path) {
 }
 
 void application::user_menu(menu_item& item) {
-  if (ended_ || item.is_separator()) return;
+  if (loop_ended_ || item.is_separator()) return;
   const form* owner = menu_owner(forms_, item);
   if (owner == nullptr || !owner->visible() || !owner->enabled()) return;
   dispatch([&] { item.click(); });
@@ -180,12 +180,12 @@ void application::user_menu(menu_item& item) {
 
 void application::user_activate(form& f) {
   // A click on the form that is already active is the user coming back from another program.
-  if (ended_ || !f.visible() || !f.enabled() || active_ == &f) return;
+  if (loop_ended_ || !f.visible() || !f.enabled() || active_ == &f) return;
   make_active(&f, true);
 }
 
 void application::user_close(form& f) {
-  if (ended_ || !f.visible() || !f.enabled()) return;
+  if (loop_ended_ || !f.visible() || !f.enabled()) return;
   dispatch([&] { f.close(); });
 }
 

@@ -66,7 +66,7 @@ class application : public velsaro::user_channel {
   void dispatch(const std::function<void()>& handler);
 
   // User input, from the binding or the headless host. Each is ignored when its target does not
-  // take input (hidden, disabled, or on a disabled form).
+  // take input (hidden, disabled, or on a disabled form), and once the loop has ended.
   void user_click(button& b);
   void user_type(edit& e, std::string text);  // the field's whole new text
   void user_drop(edit& e, const std::string& local_path);

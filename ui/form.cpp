@@ -89,8 +89,13 @@ void form::hide() {
 
 void form::close() {
   if (on_close) on_close();
-  hide();
-  if (this == app_.main_form()) app_.terminate();
+  // The main form stays as it is: the loop ends, and the ordinary ending hides every form
+  // without another form's activation running on the way out.
+  if (this == app_.main_form()) {
+    app_.terminate();
+  } else {
+    hide();
+  }
 }
 
 void form::set_enabled(bool enabled) {

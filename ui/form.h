@@ -73,7 +73,8 @@ class form {
   void show();
   void hide();
   void set_visible(bool v) { v ? show() : hide(); }
-  // Runs on_close, then hides the form; closing the main form ends the event loop.
+  // Runs on_close, then hides the form; closing the main form ends the event loop instead (the
+  // ordinary ending that follows hides it).
   void close();
 
   // A disabled form takes no input and cannot become active.

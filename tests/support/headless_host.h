@@ -44,7 +44,8 @@ class headless_host : public host {
   const std::vector<dialog_opening>& dialogs() const { return dialogs_; }
   bool realized() const { return realized_; }
   bool loop_quit() const { return loop_quit_; }
-  bool destroyed() const { return destroyed_; }
+  bool destroyed() const { return destroy_calls_ > 0; }
+  std::size_t destroy_calls() const { return destroy_calls_; }
   // The last form the core asked the host to activate.
   form* told_active() const { return told_active_; }
   // How many times the core told the host which form is active.
@@ -61,7 +62,7 @@ class headless_host : public host {
     told_active_ = f;
     ++activations_told_;
   }
-  void destroy_all() override { destroyed_ = true; }
+  void destroy_all() override { ++destroy_calls_; }
 
  private:
   struct box_answer {
@@ -75,7 +76,7 @@ class headless_host : public host {
   std::vector<dialog_opening> dialogs_;
   bool realized_ = false;
   bool loop_quit_ = false;
-  bool destroyed_ = false;
+  std::size_t destroy_calls_ = 0;
   form* told_active_ = nullptr;
   std::size_t activations_told_ = 0;
   std::function<void()> loop_steps_;

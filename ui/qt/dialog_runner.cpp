@@ -23,12 +23,14 @@ QStringList name_filters(const std::vector<file_filter>& filters) {
   return names;
 }
 
-dialog_answer run_file_dialog(const file_dialog& dialog, QWidget* parent) {
-  QFileDialog d(parent, to_qt(dialog.title()));
+dialog_answer run_file_dialog(const file_dialog& dialog) {
+  QFileDialog d(nullptr, to_qt(dialog.title()));
   d.setObjectName(to_qt(dialog.name()));
   d.setOption(QFileDialog::DontUseNativeDialog);
   // The descriptions already show their patterns: the combo box shows them as written.
   d.setOption(QFileDialog::HideNameFilterDetails);
+  // Above the program's stay-on-top windows too.
+  d.setWindowFlag(Qt::WindowStaysOnTopHint);
 
   const QStringList filters = name_filters(dialog.filters());
   if (!filters.isEmpty()) {

@@ -187,7 +187,10 @@ void form_window::sync() {
   apply_flags();
   apply_size();
   client_->setToolTip(to_qt(form_.hint()));
-  setWindowIcon(form_.icon().empty() ? QIcon() : QIcon(resource_path(form_.icon())));
+  if (form_.icon() != icon_) {
+    icon_ = form_.icon();
+    setWindowIcon(icon_.empty() ? QIcon() : QIcon(resource_path(icon_)));
+  }
   setEnabled(form_.enabled());
   if (form_.visible() == isVisible()) return;
   if (!form_.visible()) {

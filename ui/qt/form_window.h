@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <map>
+#include <string>
 
 #include "ui/peer.h"
 
@@ -60,6 +61,7 @@ class form_window : public QWidget, public peer {
   std::map<const control*, QWidget*> widgets_;
   std::map<const menu_item*, QAction*> actions_;
   Qt::WindowFlags flags_;
+  std::string icon_;
   bool shown_before_ = false;
 };
 

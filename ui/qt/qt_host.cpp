@@ -76,7 +76,7 @@ void qt_host::show_box(const box_message& box) {
 
 dialog_answer qt_host::run_dialog(const file_dialog& dialog) {
   const modal_scope scope(*this);
-  return run_file_dialog(dialog, window_of(dialog.owner()));
+  return run_file_dialog(dialog);
 }
 
 void qt_host::activate(form* f) { request_activation(f); }
