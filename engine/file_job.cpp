@@ -7,6 +7,7 @@
 #include "engine/cipher.h"
 #include "engine/constants.h"
 #include "engine/file_access.h"
+#include "engine/job_blocks.h"
 #include "engine/job_state.h"
 #include "engine/offset_table.h"
 #include "engine/progress_plan.h"
@@ -15,9 +16,6 @@
 namespace velsaro {
 
 namespace {
-
-// Bytes read, transformed and written at a time.
-constexpr std::size_t block_bytes = 256 * 1024;
 
 enum class direction { encode, decode };
 
@@ -67,7 +65,7 @@ void run_job(job_display& display, direction way) {
   for (int pass = 1; pass < nb_passes; ++pass) first_keys += pass_key_sum(pass);
   first_keys += pass_key_sum(static_cast<std::uint8_t>(size % 256));
 
-  std::vector<std::uint8_t> block(block_bytes);
+  std::vector<std::uint8_t> block(job_block_bytes);
   progress_plan progress(size);
   const auto show = [&](std::uint8_t value) { display.show_progress(value); };
 
