@@ -1,144 +1,79 @@
-// The decoder window driven as a user would on the headless host: the destination proposal,
-// the file dialogs, the request check, a real decoding job, which windows are usable when, and
-// files dropped on the job windows' fields.
+// The decoder window driven as a user would: the destination it proposes, its file dialogs, its
+// request check, a real decoding job, which windows are usable when, and files dropped on the
+// job windows' fields.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "cod_reference.h"
 #include "engine/job_state.h"
-#include "headless_host.h"
-#include "windows/program.h"
+#include "window_fixture.h"
 
-namespace velsaro {
+namespace velsaro::testing {
 namespace {
 
-namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
-
-// The encrypted file's closed form, written from the file format alone: byte k (from 1) is the
-// plain byte plus 4 c[k] + 5 + 3 (k mod 256) + the two key bytes of each of the four passes.
-Bytes encrypt_closed_form(const Bytes& plain, const Bytes& pw) {
-  const int L = static_cast<int>(pw.size());  // 1 to 254 here
-  int sum = 0;
-  for (std::uint8_t b : pw) sum += b;
-  const int average = sum / L;
-  auto key1 = [&](int n) { return (n + average) % 256; };
-  auto key2 = [&](int a) { return a == 0 ? 0 : ((a - 1) % L + 1 + pw[(a - 1) % L]) % 256; };
-  int keys = 0;
-  for (int i = 0; i <= 3; ++i) {
-    const int k1 = key1(i == 0 ? static_cast<int>(plain.size() % 256) : i);
-    keys += k1 + key2(k1);
-  }
-  Bytes out(plain.size());
-  for (std::size_t k = 1; k <= plain.size(); ++k) {
-    const int c = pw[(k - 1) % L];
-    out[k - 1] = static_cast<std::uint8_t>((plain[k - 1] + 4 * c + 5 + 3 * (k % 256) + keys) % 256);
-  }
-  return out;
-}
-
-void write_bytes(const fs::path& p, const Bytes& bytes) {
-  std::ofstream f(p, std::ios::binary);
-  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes read_bytes(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-class DecodeWindow : public ::testing::Test {
+class decoder : public windows_test {
  protected:
   void SetUp() override {
-    home_ = fs::current_path();
-    std::string tmpl = (fs::temp_directory_path() / "decode_window_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    fs::current_path(dir_);
-    F_in.clear();
-    F_out.clear();
-    pass_text.clear();
-    prog.app.start();
-  }
-  void TearDown() override {
-    fs::current_path(home_);
-    fs::remove_all(dir_);
-    F_in.clear();
-    F_out.clear();
-    pass_text.clear();
+    windows_test::SetUp();
+    click(prog.FCrypt.bouton_decode);
+    ASSERT_TRUE(w.visible());
   }
 
-  void open_decoder() { prog.app.user_click(prog.FCrypt.bouton_decode); }
-  // Types the text one key at a time, from the empty field.
-  void type_keys(ui::edit& e, const std::string& text) {
-    prog.app.user_type(e, "");
-    for (std::size_t n = 1; n <= text.size(); ++n) prog.app.user_type(e, text.substr(0, n));
+  void expect_display(const std::string& status, const std::string& ratio, int bar) {
+    EXPECT_EQ(w.label_decodage.caption(), status);
+    EXPECT_EQ(w.label_ratio.caption(), ratio);
+    EXPECT_EQ(w.ProgressBar.position(), bar);
   }
-  // Names a valid request and presses "décrypter": the password window opens in decode mode.
+  // Names an existing source and presses "décrypter": the password window opens in decode mode.
   void ask_for_password(const std::string& source) {
-    write_bytes(source, {1, 2, 3});
-    prog.app.user_type(win.Edit_F_in, source);
-    prog.app.user_click(win.bouton_decode);
+    make_file(source, "abc");
+    type(w.Edit_F_in, source);
+    click(w.bouton_decode);
+    ASSERT_TRUE(prog.FPass.visible()) << "the request was refused";
   }
 
-  ui::testing::headless_host host;
-  program prog{host};
-  TFDecode& win = prog.FDecode;
-  fs::path home_;
-  fs::path dir_;
+  TFDecode& w = prog.FDecode;
 };
 
-TEST_F(DecodeWindow, FirstOpeningShowsEmptyFieldsAndTabsFromTheSource) {
-  open_decoder();
-  EXPECT_TRUE(win.visible());
-  EXPECT_EQ(prog.app.active_form(), &win);
+TEST_F(decoder, opens_with_empty_fields_and_display_and_focus_on_the_source) {
+  EXPECT_EQ(prog.app.active_form(), &w);
   EXPECT_FALSE(prog.FCrypt.enabled());
-  EXPECT_EQ(win.Edit_F_in.text(), "");
-  EXPECT_EQ(win.Edit_F_out.text(), "");
-  EXPECT_EQ(win.label_decodage.caption(), "");
-  EXPECT_EQ(win.label_ratio.caption(), "");
-  EXPECT_EQ(win.ProgressBar.position(), 0);
-  EXPECT_EQ(win.initial_focus(), &win.Edit_F_in);
-
-  std::vector<std::string> tabs;
-  for (ui::control* c : win.tab_sequence()) tabs.push_back(c->name());
-  EXPECT_EQ(tabs, (std::vector<std::string>{"Edit_F_in", "Edit_F_out", "bouton_decode",
-                                            "bouton_F_in_path", "bouton_F_out_path"}));
-  // Labels, picture and bar show the window's hint; the fields and buttons their own.
-  EXPECT_EQ(win.label_F_in.effective_hint(), win.hint());
-  EXPECT_EQ(win.ProgressBar.effective_hint(), win.hint());
-  EXPECT_EQ(win.Image_fond.effective_hint(), win.hint());
-  EXPECT_NE(win.Edit_F_in.effective_hint(), win.hint());
+  EXPECT_EQ(w.Edit_F_in.text(), "");
+  EXPECT_EQ(w.Edit_F_out.text(), "");
+  expect_display("", "", 0);
+  EXPECT_EQ(w.initial_focus(), &w.Edit_F_in);
+  EXPECT_EQ(tab_order_names(w),
+            (std::vector<std::string>{"Edit_F_in", "Edit_F_out", "bouton_decode",
+                                      "bouton_F_in_path", "bouton_F_out_path"}));
+  // Labels, picture and bar show the window's hint; fields and buttons their own.
+  const std::vector<const ui::control*> plain_parts{&w.label_F_in,     &w.label_F_out,
+                                                    &w.label_decodage, &w.label_ratio,
+                                                    &w.ProgressBar,    &w.Image_fond};
+  for (const ui::control* c : plain_parts) EXPECT_EQ(c->effective_hint(), w.hint()) << c->name();
+  EXPECT_EQ(w.Edit_F_in.effective_hint(), "Nom du fichier à décrypter. Le fichier doit exister !!");
 }
 
-TEST_F(DecodeWindow, TypingASourceKeyByKeyProposesOnlyWhenTheSuffixIsComplete) {
-  open_decoder();
-  prog.app.user_type(win.Edit_F_out, "avant");
-  type_keys(win.Edit_F_in, "lettre.co");
-  EXPECT_EQ(win.Edit_F_out.text(), "avant");
-  type_keys(win.Edit_F_in, "lettre.cod");
-  EXPECT_EQ(win.Edit_F_out.text(), "lettre");
-  prog.app.user_type(win.Edit_F_in, "lettre.code");
-  EXPECT_EQ(win.Edit_F_out.text(), "lettre");
-  // Typing changes only the fields: the job state waits for "décrypter".
+TEST_F(decoder, typed_key_by_key_the_source_proposes_once_its_suffix_is_complete) {
+  type(w.Edit_F_out, "avant");
+  type_chars(w.Edit_F_in, "lettre.code", [&](const std::string& source) {
+    const bool complete = source.size() >= 10;  // "lettre.cod" and after
+    EXPECT_EQ(w.Edit_F_out.text(), complete ? "lettre" : "avant") << source;
+  });
+  // Typing changes only the fields: the job state gets the names from "décrypter".
   EXPECT_EQ(F_in, "");
   EXPECT_EQ(F_out, "");
 }
 
-TEST_F(DecodeWindow, ProposesTheSourceWithoutItsSuffixOnlyForAnExactLowerCaseSuffix) {
-  const std::string long_body(256, 'x');  // with ".cod": 260 characters
-  struct Case {
+TEST_F(decoder, proposes_the_source_without_its_suffix_only_for_an_exact_lower_case_suffix) {
+  const std::string body(256, 'x');  // with ".cod": 260 characters
+  struct proposal {
     std::string source;
-    std::string expected_destination;  // the destination held "avant" before
+    std::string destination;  // the destination held "avant" before
   };
-  const Case cases[] = {
+  const proposal cases[] = {
       {"lettre.cod", "lettre"},
       {"dossier/lettre.cod", "dossier/lettre"},
       {"LETTRE.COD", "avant"},
@@ -148,69 +83,64 @@ TEST_F(DecodeWindow, ProposesTheSourceWithoutItsSuffixOnlyForAnExactLowerCaseSuf
       {".cod", ""},
       {"cod", "avant"},
       {"a.cod.cod", "a.cod"},
-      {long_body + ".cod", long_body},
+      {body + ".cod", body},
       {std::string(252, 'y') + ".cod", std::string(252, 'y')},  // 256 characters
-      {".cod" + long_body, "avant"},                            // 260, starting with ".cod"
+      {".cod" + body, "avant"},                                 // 260, only starting with ".cod"
       {"", "avant"},
   };
-  open_decoder();
-  for (const Case& c : cases) {
-    SCOPED_TRACE("source of " + std::to_string(c.source.size()) +
-                 " characters: " + c.source.substr(0, 24));
-    prog.app.user_type(win.Edit_F_in, "départ");
-    prog.app.user_type(win.Edit_F_out, "avant");
-    prog.app.user_type(win.Edit_F_in, c.source);
-    EXPECT_EQ(win.Edit_F_in.text(), c.source);
-    EXPECT_EQ(win.Edit_F_out.text(), c.expected_destination);
+  for (const proposal& c : cases) {
+    SCOPED_TRACE(std::to_string(c.source.size()) + " characters: " + c.source.substr(0, 20));
+    type(w.Edit_F_in, "départ");
+    type(w.Edit_F_out, "avant");
+    type(w.Edit_F_in, c.source);
+    EXPECT_EQ(w.Edit_F_in.text(), c.source);
+    EXPECT_EQ(w.Edit_F_out.text(), c.destination);
   }
 }
 
-TEST_F(DecodeWindow, SourceDialogConfirmsAPathAndACancelBringsBackTheStoredName) {
-  open_decoder();
-  prog.app.user_type(win.Edit_F_out, "avant");
-
-  const std::string chosen = (dir_ / "lettre.cod").string();
+TEST_F(decoder, source_dialog_confirms_a_path_and_a_cancel_brings_back_the_stored_name) {
+  type(w.Edit_F_out, "avant");
+  const std::string chosen = path_of("lettre.cod");
   host.choose_file(chosen, 2);
-  prog.app.user_click(win.bouton_F_in_path);
-  EXPECT_EQ(win.Edit_F_in.text(), chosen);
+  click(w.bouton_F_in_path);
+  EXPECT_EQ(w.Edit_F_in.text(), chosen);
   EXPECT_EQ(F_in, chosen);
-  EXPECT_EQ(win.Edit_F_out.text(), (dir_ / "lettre").string());
+  EXPECT_EQ(w.Edit_F_out.text(), path_of("lettre"));
   EXPECT_EQ(F_out, "");  // the proposal fills the field only
 
-  prog.app.user_type(win.Edit_F_in, "autre");
+  type(w.Edit_F_in, "autre");
   host.cancel_dialog();
-  prog.app.user_click(win.bouton_F_in_path);
-  EXPECT_EQ(win.Edit_F_in.text(), chosen);
+  click(w.bouton_F_in_path);
+  EXPECT_EQ(w.Edit_F_in.text(), chosen);
   EXPECT_EQ(F_in, chosen);
 
   ASSERT_EQ(host.dialogs().size(), 2u);
-  const auto& first = host.dialogs()[0];
+  const ui::testing::dialog_opening& first = host.dialogs()[0];
   EXPECT_EQ(first.title, "Fichier à décrypter");
   EXPECT_EQ(first.kind, ui::dialog_kind::open);
   EXPECT_EQ(first.offered_name, "");
   EXPECT_EQ(first.filter_index, 1);
-  // The second opening offers the confirmed name with the filter pair it was confirmed with.
+  // The next opening offers the confirmed name with the filter pair it was confirmed with.
   EXPECT_EQ(host.dialogs()[1].offered_name, chosen);
   EXPECT_EQ(host.dialogs()[1].filter_index, 2);
 }
 
-TEST_F(DecodeWindow, DialogsCancelledBeforeAnyConfirmationEmptyTheirFieldOnly) {
-  open_decoder();
-  prog.app.user_type(win.Edit_F_in, "source.txt");
-  prog.app.user_type(win.Edit_F_out, "destination");
+TEST_F(decoder, dialogs_cancelled_before_any_confirmation_empty_their_own_field_only) {
+  type(w.Edit_F_in, "source.txt");
+  type(w.Edit_F_out, "destination");
   F_in = "ancien";
   F_out = "ancien";
 
   host.cancel_dialog();
-  prog.app.user_click(win.bouton_F_in_path);
-  EXPECT_EQ(win.Edit_F_in.text(), "");
+  click(w.bouton_F_in_path);
+  EXPECT_EQ(w.Edit_F_in.text(), "");
   EXPECT_EQ(F_in, "");
-  EXPECT_EQ(win.Edit_F_out.text(), "destination");
+  EXPECT_EQ(w.Edit_F_out.text(), "destination");
   EXPECT_EQ(F_out, "ancien");
 
   host.cancel_dialog();
-  prog.app.user_click(win.bouton_F_out_path);
-  EXPECT_EQ(win.Edit_F_out.text(), "");
+  click(w.bouton_F_out_path);
+  EXPECT_EQ(w.Edit_F_out.text(), "");
   EXPECT_EQ(F_out, "");
 
   ASSERT_EQ(host.dialogs().size(), 2u);
@@ -218,134 +148,132 @@ TEST_F(DecodeWindow, DialogsCancelledBeforeAnyConfirmationEmptyTheirFieldOnly) {
   EXPECT_EQ(host.dialogs()[1].kind, ui::dialog_kind::save);
 }
 
-TEST_F(DecodeWindow, DialogsOfferTheEncryptedAndTextFilePairs) {
-  const std::vector<ui::file_filter> expected{{"Tous les fichiers (*.*)", "*.*"},
-                                              {"Fichiers cryptés (*.cod)", "*.cod"},
-                                              {"Fichiers texte (*.txt)", "*.txt"}};
-  EXPECT_EQ(win.OpenDialog_in.filters(), expected);
-  EXPECT_EQ(win.SaveDialog_out.filters(), expected);
-  EXPECT_TRUE(win.OpenDialog_in.options() & ui::file_must_exist);
-  EXPECT_FALSE(win.SaveDialog_out.options() & ui::file_must_exist);
-  EXPECT_TRUE(win.SaveDialog_out.options() & ui::overwrite_prompt);
+TEST_F(decoder, dialogs_offer_the_encrypted_and_text_file_pairs) {
+  const std::vector<ui::file_filter> pairs{{"Tous les fichiers (*.*)", "*.*"},
+                                           {"Fichiers cryptés (*.cod)", "*.cod"},
+                                           {"Fichiers texte (*.txt)", "*.txt"}};
+  EXPECT_EQ(w.OpenDialog_in.filters(), pairs);
+  EXPECT_EQ(w.SaveDialog_out.filters(), pairs);
+  EXPECT_TRUE(w.OpenDialog_in.options() & ui::file_must_exist);
+  EXPECT_FALSE(w.SaveDialog_out.options() & ui::file_must_exist);
+  EXPECT_TRUE(w.SaveDialog_out.options() & ui::overwrite_prompt);
 }
 
-TEST_F(DecodeWindow, MissingSourceIsRefusedAndNoPasswordIsAsked) {
-  open_decoder();
-  prog.app.user_type(win.Edit_F_in, "absent.cod");
+TEST_F(decoder, missing_source_is_refused_and_no_password_is_asked) {
+  type(w.Edit_F_in, "absent.cod");
   host.expect_box("Le fichier à crypter n'existe pas !");
-  prog.app.user_click(win.bouton_decode);
-  EXPECT_EQ(host.boxes().size(), 1u);
+  click(w.bouton_decode);
+  EXPECT_EQ(box_texts(), std::vector<std::string>{"Le fichier à crypter n'existe pas !"});
   EXPECT_FALSE(prog.FPass.visible());
   EXPECT_EQ(F_in, "");
   EXPECT_EQ(F_out, "");
-  EXPECT_EQ(prog.app.active_form(), &win);
+  EXPECT_EQ(prog.app.active_form(), &w);
 }
 
-TEST_F(DecodeWindow, DecodingJobRestoresThePlainFile) {
-  Bytes plain(700);  // crosses the 256-byte position wrap twice
-  for (std::size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<std::uint8_t>(i * 37 + 11);
-  const Bytes password{'C', 'l', 0xE9};  // "Clé" in Windows-1252
-  write_bytes("lettre.cod", encrypt_closed_form(plain, password));
+TEST_F(decoder, decoding_job_restores_the_plain_file) {
+  std::string plain(700, '\0');  // crosses the 256-byte position wrap twice
+  for (std::size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<char>(i * 37 + 11);
+  make_file("lettre.cod", reference_encrypted(plain, "Cl\xE9"));  // "Clé" in Windows-1252
 
-  open_decoder();
-  type_keys(win.Edit_F_in, "lettre.cod");
-  ASSERT_EQ(win.Edit_F_out.text(), "lettre");
-  prog.app.user_click(win.bouton_decode);
+  type_chars(w.Edit_F_in, "lettre.cod", [](const std::string&) {});
+  ASSERT_EQ(w.Edit_F_out.text(), "lettre");
+  click(w.bouton_decode);
   EXPECT_EQ(F_in, "lettre.cod");
   EXPECT_EQ(F_out, "lettre");
   ASSERT_TRUE(prog.FPass.visible());
   EXPECT_TRUE(prog.FPass.bouton_ok_decode.visible());
   EXPECT_FALSE(prog.FPass.bouton_ok_encode.visible());
 
-  prog.app.user_type(prog.FPass.edit_pass, "Clé");
-  prog.app.user_type(prog.FPass.edit_pass_confirm, "Clé");
-  prog.app.user_click(prog.FPass.bouton_ok_decode);
+  type(prog.FPass.edit_pass, "Clé");
+  type(prog.FPass.edit_pass_confirm, "Clé");
+  click(prog.FPass.bouton_ok_decode);
 
   EXPECT_FALSE(prog.FPass.visible());
-  EXPECT_EQ(prog.app.active_form(), &win);
-  EXPECT_EQ(read_bytes("lettre"), plain);
-  EXPECT_EQ(win.label_decodage.caption(), "Décodage OK!");
-  EXPECT_EQ(win.label_ratio.caption(), "100%");
-  EXPECT_EQ(win.ProgressBar.position(), 100);
+  EXPECT_EQ(prog.app.active_form(), &w);
+  EXPECT_EQ(read_file_bytes("lettre"), plain);
+  expect_display("Décodage OK!", "100%", 100);
 
   // The result stays until a field changes.
-  prog.app.user_type(win.Edit_F_out, "lettre2");
-  EXPECT_EQ(win.label_decodage.caption(), "");
-  EXPECT_EQ(win.label_ratio.caption(), "");
-  EXPECT_EQ(win.ProgressBar.position(), 0);
+  type(w.Edit_F_out, "lettre2");
+  expect_display("", "", 0);
 }
 
-TEST_F(DecodeWindow, PasswordWindowKeepsTheDecoderFromUseUntilItCloses) {
-  open_decoder();
+TEST_F(decoder, password_window_keeps_the_decoder_from_use_until_it_closes) {
   ask_for_password("a.cod");
-  ASSERT_TRUE(prog.FPass.visible());
   EXPECT_EQ(prog.app.active_form(), &prog.FPass);
-  EXPECT_FALSE(win.enabled());
+  EXPECT_FALSE(w.enabled());
   EXPECT_FALSE(prog.FCrypt.enabled());
 
-  // Clicking the decoder neither activates it nor closes it; its buttons do nothing.
-  win.show_status("Décodage ...");
-  prog.app.user_activate(win);
+  // Clicking the decoder neither activates nor closes it, and its buttons do nothing.
+  w.show_status("Décodage ...");
+  prog.app.user_activate(w);
   EXPECT_EQ(prog.app.active_form(), &prog.FPass);
-  EXPECT_EQ(win.label_decodage.caption(), "Décodage ...");
-  prog.app.user_close(win);
-  EXPECT_TRUE(win.visible());
-  prog.app.user_click(win.bouton_F_in_path);  // no dialog is queued: opening one would fail
+  EXPECT_EQ(w.label_decodage.caption(), "Décodage ...");
+  prog.app.user_close(w);
+  EXPECT_TRUE(w.visible());
+  click(w.bouton_F_in_path);  // no answer is queued: a dialog opening would fail the test
   EXPECT_TRUE(host.dialogs().empty());
 
   // Annuler gives the decoder back, active again, its display cleared; the main window waits.
-  prog.app.user_click(prog.FPass.bouton_cancel);
-  EXPECT_TRUE(win.enabled());
-  EXPECT_EQ(prog.app.active_form(), &win);
-  EXPECT_EQ(win.label_decodage.caption(), "");
+  click(prog.FPass.bouton_cancel);
+  EXPECT_TRUE(w.enabled());
+  EXPECT_EQ(prog.app.active_form(), &w);
+  EXPECT_EQ(w.label_decodage.caption(), "");
   EXPECT_FALSE(prog.FCrypt.enabled());
 
-  prog.app.user_close(win);
-  EXPECT_FALSE(win.visible());
+  prog.app.user_close(w);
+  EXPECT_FALSE(w.visible());
   EXPECT_TRUE(prog.FCrypt.enabled());
 
-  // Shown again: the names of the last use, the display cleared.
-  open_decoder();
-  EXPECT_EQ(win.Edit_F_in.text(), "a.cod");
-  EXPECT_EQ(win.Edit_F_out.text(), "a");
+  // Shown again: the names of the last use.
+  click(prog.FCrypt.bouton_decode);
+  EXPECT_EQ(w.Edit_F_in.text(), "a.cod");
+  EXPECT_EQ(w.Edit_F_out.text(), "a");
   EXPECT_FALSE(prog.FCrypt.enabled());
 }
 
-TEST_F(DecodeWindow, DroppedFileActsAsTypedOnTheJobWindowsFields) {
-  const std::string dropped = (dir_ / "photo.cod").string();
-  const std::string stem = (dir_ / "photo").string();
+TEST_F(decoder, encode_mode_leaves_the_decoder_as_it_was) {
+  prog.app.user_close(w);
+  make_file("b.txt", "abc");
+  open_password_window("b.txt", "b.txt.cod");
+  EXPECT_TRUE(w.enabled());
+  click(prog.FPass.bouton_cancel);
+  EXPECT_TRUE(w.enabled());
+  EXPECT_FALSE(w.visible());
+}
 
-  prog.app.user_click(prog.FCrypt.bouton_encode);
+TEST_F(decoder, a_dropped_file_acts_as_typed_on_both_job_windows_fields) {
+  const std::string dropped = path_of("photo.cod");
+  const std::string stem = path_of("photo");
+  prog.app.user_drop(w.Edit_F_in, dropped);
+  EXPECT_EQ(w.Edit_F_in.text(), dropped);
+  EXPECT_EQ(w.Edit_F_out.text(), stem);
+  prog.app.user_drop(w.Edit_F_out, stem + ".txt");
+  EXPECT_EQ(w.Edit_F_out.text(), stem + ".txt");
+  prog.app.user_close(w);
+
+  click(prog.FCrypt.bouton_encode);
   prog.app.user_drop(prog.FEncode.edit_F_in, dropped);
   EXPECT_EQ(prog.FEncode.edit_F_in.text(), dropped);
   EXPECT_EQ(prog.FEncode.edit_F_out.text(), dropped + ".cod");
   prog.app.user_drop(prog.FEncode.edit_F_out, stem);
   EXPECT_EQ(prog.FEncode.edit_F_out.text(), stem);
-  prog.app.user_close(prog.FEncode);
-
-  open_decoder();
-  prog.app.user_drop(win.Edit_F_in, dropped);
-  EXPECT_EQ(win.Edit_F_in.text(), dropped);
-  EXPECT_EQ(win.Edit_F_out.text(), stem);
-  prog.app.user_drop(win.Edit_F_out, stem + ".txt");
-  EXPECT_EQ(win.Edit_F_out.text(), stem + ".txt");
   EXPECT_EQ(F_in, "");  // a drop only fills the field
+  EXPECT_EQ(F_out, "");
 }
 
-TEST_F(DecodeWindow, DropsOnWindowsOutOfUseOrFieldsWithoutDropsChangeNothing) {
-  open_decoder();
+TEST_F(decoder, drops_on_windows_out_of_use_or_on_fields_without_drops_change_nothing) {
   ask_for_password("a.cod");
-  ASSERT_FALSE(win.enabled());
-
-  prog.app.user_drop(win.Edit_F_in, (dir_ / "b.cod").string());           // disabled window
-  prog.app.user_drop(prog.FEncode.edit_F_in, (dir_ / "b.txt").string());  // hidden window
-  prog.app.user_drop(prog.FPass.edit_pass, (dir_ / "b.txt").string());    // takes no drops
-  EXPECT_EQ(win.Edit_F_in.text(), "a.cod");
-  EXPECT_EQ(win.Edit_F_out.text(), "a");
+  ASSERT_FALSE(w.enabled());
+  prog.app.user_drop(w.Edit_F_in, path_of("b.cod"));             // disabled window
+  prog.app.user_drop(prog.FEncode.edit_F_in, path_of("b.txt"));  // hidden window
+  prog.app.user_drop(prog.FPass.edit_pass, path_of("b.txt"));    // takes no drops
+  EXPECT_EQ(w.Edit_F_in.text(), "a.cod");
+  EXPECT_EQ(w.Edit_F_out.text(), "a");
   EXPECT_EQ(prog.FEncode.edit_F_in.text(), "");
   EXPECT_EQ(prog.FEncode.edit_F_out.text(), "");
   EXPECT_EQ(prog.FPass.edit_pass.text(), "");
 }
 
 }  // namespace
-}  // namespace velsaro
+}  // namespace velsaro::testing
