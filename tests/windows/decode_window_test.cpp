@@ -193,9 +193,13 @@ TEST_F(decoder, decoding_job_restores_the_plain_file) {
   EXPECT_EQ(read_file_bytes("lettre"), plain);
   expect_display("Décodage OK!", "100%", 100);
 
-  // The result stays until a field changes.
-  type(w.Edit_F_out, "lettre2");
-  expect_display("", "", 0);
+  // The result stays until either field changes.
+  for (ui::edit* field : {&w.Edit_F_in, &w.Edit_F_out}) {
+    w.show_status("Décodage OK!");
+    w.show_progress(100);
+    type(*field, "lettre.txt");  // proposes nothing: only this field changes
+    expect_display("", "", 0);
+  }
 }
 
 TEST_F(decoder, password_window_keeps_the_decoder_from_use_until_it_closes) {
@@ -232,14 +236,20 @@ TEST_F(decoder, password_window_keeps_the_decoder_from_use_until_it_closes) {
   EXPECT_FALSE(prog.FCrypt.enabled());
 }
 
-TEST_F(decoder, encode_mode_leaves_the_decoder_as_it_was) {
+TEST_F(decoder, the_password_window_mode_follows_the_window_that_opened_it) {
   prog.app.user_close(w);
   make_file("b.txt", "abc");
   open_password_window("b.txt", "b.txt.cod");
-  EXPECT_TRUE(w.enabled());
+  EXPECT_TRUE(prog.FPass.bouton_ok_encode.visible());
+  EXPECT_TRUE(w.enabled());  // encode mode leaves the decoder as it was
   click(prog.FPass.bouton_cancel);
   EXPECT_TRUE(w.enabled());
-  EXPECT_FALSE(w.visible());
+  prog.app.user_close(prog.FEncode);
+
+  click(prog.FCrypt.bouton_decode);
+  ask_for_password("a.cod");
+  EXPECT_TRUE(prog.FPass.bouton_ok_decode.visible());
+  EXPECT_FALSE(prog.FPass.bouton_ok_encode.visible());
 }
 
 TEST_F(decoder, a_dropped_file_acts_as_typed_on_both_job_windows_fields) {
