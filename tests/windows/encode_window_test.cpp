@@ -79,6 +79,12 @@ TEST_F(encoder, every_change_of_a_field_clears_the_job_display) {
   const std::vector<change_case> cases{
       {"source typed", [&] { type(w.edit_F_in, "typed.txt"); }},
       {"destination typed", [&] { type(w.edit_F_out, "other.cod"); }},
+      {"source typed to the name the destination proposes already",
+       [&] {
+         type(w.edit_F_out, "b.cod");
+         show_finished_job();
+         type(w.edit_F_in, "b");
+       }},
       {"source browsed",
        [&] {
          host.choose_file(confirmed);
