@@ -63,6 +63,19 @@ std::string read_all(const QString& path) {
   return f.readAll().toStdString();
 }
 
+// Equal bytes, or where they first differ.
+::testing::AssertionResult same_bytes(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
+  std::size_t at = 0;
+  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+  return ::testing::AssertionFailure() << actual.size() << " bytes against " << expected.size()
+                                       << ", first difference at offset " << at;
+}
+
+std::string text_of(const QLabel* l) {
+  return l != nullptr ? l->text().toStdString() : "<none>";
+}
+
 // A control's widget, found by the names the program gives its windows and controls.
 template <class W>
 W* widget(const char* form_name, const char* control_name) {
@@ -79,6 +92,14 @@ QWidget* window(const char* form_name) {
     if (top->objectName() == QLatin1String(form_name)) return top;
   }
   return nullptr;
+}
+
+// Types text into a field key by key. QTest::keyClicks takes ASCII only; the password has "é".
+void type_into(QWidget* field, const QString& text) {
+  for (const QChar c : text) {
+    const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
+    QTest::sendKeyEvent(QTest::Click, field, key, QString(c), Qt::NoModifier);
+  }
 }
 
 // A message box would block the test: note its text and close it, and fail.
@@ -136,9 +157,9 @@ TEST(QtJob, EncryptsAFileTypedIntoTheEncoderWithTheProposedDestination) {
     auto* destination_field = widget<QLineEdit>("FEncode", "edit_F_out");
     ASSERT_NE(source_field, nullptr);
     ASSERT_NE(destination_field, nullptr);
-    QTest::keyClicks(source_field, source);
-    EXPECT_EQ(source_field->text(), source);
-    EXPECT_EQ(destination_field->text(), source + ".cod");
+    type_into(source_field, source);
+    EXPECT_EQ(source_field->text().toStdString(), source.toStdString());
+    EXPECT_EQ(destination_field->text().toStdString(), source.toStdString() + ".cod");
 
     QTest::mouseClick(widget<QPushButton>("FEncode", "bouton_encode"), Qt::LeftButton);
     ASSERT_TRUE(window("FPass")->isVisible());
@@ -153,18 +174,18 @@ TEST(QtJob, EncryptsAFileTypedIntoTheEncoderWithTheProposedDestination) {
     ASSERT_NE(entry, nullptr);
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(entry->echoMode(), QLineEdit::Password);
-    QTest::keyClicks(entry, typed_password);
-    QTest::keyClicks(confirm, typed_password);
+    type_into(entry, typed_password);
+    type_into(confirm, typed_password);
     // The job runs inside the click.
     QTest::mouseClick(ok, Qt::LeftButton);
 
     EXPECT_FALSE(window("FPass")->isVisible());
     EXPECT_TRUE(window("FEncode")->isEnabled());
-    EXPECT_EQ(widget<QLabel>("FEncode", "label_encodage")->text(), QStringLiteral("Encodage OK!"));
-    EXPECT_EQ(widget<QLabel>("FEncode", "label_ratio")->text(), QStringLiteral("100%"));
+    EXPECT_EQ(text_of(widget<QLabel>("FEncode", "label_encodage")), "Encodage OK!");
+    EXPECT_EQ(text_of(widget<QLabel>("FEncode", "label_ratio")), "100%");
     EXPECT_EQ(widget<QProgressBar>("FEncode", "ProgressBar")->value(), 100);
-    EXPECT_EQ(read_all(source + ".cod"), closed_form(password_1252, plain));
-    EXPECT_EQ(read_all(source), plain);
+    EXPECT_TRUE(same_bytes(read_all(source + ".cod"), closed_form(password_1252, plain)));
+    EXPECT_TRUE(same_bytes(read_all(source), plain));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Quilm.F_out_tmp.delete_this_file"))));
 
     prog.app.end_now();
