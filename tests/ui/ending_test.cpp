@@ -94,18 +94,32 @@ TEST(Ending, HidesAndDestroysWithoutCloseHandlersReleasesTheJobStateAndExitsZero
   }
 }
 
-TEST(Ending, SessionEndOutsideAnyHandlerEndsAtOnce) {
-  test_app t;
-  t.started();
-  t.second.show();
-  t.app.session_end();
-  EXPECT_EQ(t.log, event_log{"activate second"});
-  EXPECT_TRUE(t.app.ended());
-  EXPECT_FALSE(t.main.visible());
-  EXPECT_FALSE(t.second.visible());
-  EXPECT_EQ(t.host.destroy_calls(), 1u);
-  EXPECT_EQ(t.app.run(), 0) << "a run after the ending only reports its exit code";
-  EXPECT_EQ(t.host.destroy_calls(), 1u);
+TEST(Ending, OutsideAnyHandlerEndsAtOnce) {
+  const std::vector<std::pair<const char*, std::function<void(test_app&)>>> ways = {
+      {"the session ends", [](test_app& t) { t.app.session_end(); }},
+      {"ordinary_ending leaves its caller",
+       [](test_app& t) { EXPECT_THROW(t.app.ordinary_ending(), ending_requested); }},
+      {"report_error with the end flag leaves its caller",
+       [](test_app& t) {
+         t.host.expect_box("erreur d'entrée !");
+         EXPECT_THROW(velsaro::report_error("erreur d'entrée !", true), ending_requested);
+       }},
+  };
+  for (const auto& [name, way] : ways) {
+    SCOPED_TRACE(name);
+    test_app t;
+    t.started();
+    t.second.show();
+    t.log.clear();
+    way(t);
+    EXPECT_EQ(t.log, event_log{});
+    EXPECT_TRUE(t.app.ended());
+    EXPECT_FALSE(t.main.visible());
+    EXPECT_FALSE(t.second.visible());
+    EXPECT_EQ(t.host.destroy_calls(), 1u);
+    EXPECT_EQ(t.app.run(), 0) << "a run after the ending only reports its exit code";
+    EXPECT_EQ(t.host.destroy_calls(), 1u);
+  }
 }
 
 TEST(Ending, RunReturnsZeroOnEveryWayOut) {

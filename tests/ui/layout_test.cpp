@@ -70,8 +70,10 @@ TEST(TabOrder, SequenceHoldsVisibleEnabledTabStopsInOrder) {
 
 TEST(Menu, MnemonicMarksAreStrippedFromCaptions) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"&Fichier", "Fichier"},         {"&A propos", "A propos"}, {"Crypter", "Crypter"},
-      {"Pile && face", "Pile & face"}, {"fin&", "fin"},           {"Qui&tter", "Quitter"},
+      {"&Fichier", "Fichier"}, {"&A propos", "A propos"},
+      {"Crypter", "Crypter"},  {"Pile && face", "Pile & face"},
+      {"fin&", "fin"},         {"Qui&tter", "Quitter"},
+      {"&&&Fin", "&Fin"},
   };
   for (const auto& [caption, shown] : cases) EXPECT_EQ(strip_mnemonic(caption), shown) << caption;
 }
