@@ -60,8 +60,8 @@ void copy_bytes(const std::string& from_name, const std::string& to_name) {
   ::close(to);
 }
 
-void run_pass(const std::string& in_name, const std::string& out_name, int pass,
-              std::int64_t size, unsigned base) {
+void run_pass(const std::string& in_name, const std::string& out_name, int pass, std::int64_t size,
+              unsigned base) {
   const int in = open_or_die(in_name, O_RDONLY);
   const int out = open_or_die(out_name, O_RDWR | O_CREAT | O_TRUNC);
   const unsigned length = static_cast<std::uint8_t>(velsaro::pass_text.size());

@@ -27,30 +27,35 @@ printf 'mot de passe \xc3\xa9\xe2\x82\xac' >password        # UTF-8, as velsaro 
 printf 'mot de passe \xe9\x80' >password.cp1252              # the same password as bytes
 cat src >/dev/null                                            # source in the page cache
 
-# Seconds taken by the command, with the files it writes removed first.
-seconds() {
+calc() { awk "BEGIN { printf \"%.4f\", $1 }"; }
+median() { printf '%s\n' "$@" | sort -g | sed -n "$(((${#@} + 1) / 2))p"; }
+
+# Runs the shell command (files it writes removed first); prints "elapsed cpu" in seconds, where
+# cpu is user + system time: on a machine shared with other work, the steadier of the two.
+measure() {
   rm -f a b out.cod small.cod Quilm.F_out_tmp.delete_this_file
   local start end
   start=$(date +%s.%N)
-  "$@" >/dev/null
+  /usr/bin/time -f "%U %S" -o cpu.txt bash -c "$1" >/dev/null
   end=$(date +%s.%N)
-  calc "$end - $start"
+  echo "$(calc "$end - $start") $(awk '{ printf "%.2f", $1 + $2 }' cpu.txt)"
 }
 
-calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
-median() { printf '%s\n' "$@" | sort -g | sed -n "$(((${#@} + 1) / 2))p"; }
+export velsaro byte_job
+io_floor='cat src >a && cat src >b'
+encode_big='"$velsaro" encode --password-file password src out.cod'
+byte_job_small='"$byte_job" small small.cod password.cp1252'
 
-io_floor() { cat src >a && cat src >b; }
-encode_big() { "$velsaro" encode --password-file password src out.cod; }
-byte_job_small() { "$byte_job" small small.cod password.cp1252; }
-
-floor_times=() velsaro_times=() byte_times=()
+floor_wall=() floor_cpu=() fast_wall=() fast_cpu=() slow_wall=() slow_cpu=()
 for ((run = 1; run <= runs; run++)); do
-  floor_times+=("$(seconds io_floor)")
-  velsaro_times+=("$(seconds encode_big)")
+  read -r wall cpu < <(measure "$io_floor")
+  floor_wall+=("$wall") floor_cpu+=("$cpu")
+  read -r wall cpu < <(measure "$encode_big")
+  fast_wall+=("$wall") fast_cpu+=("$cpu")
 done
 for ((run = 1; run <= runs; run++)); do
-  byte_times+=("$(seconds byte_job_small)")
+  read -r wall cpu < <(measure "$byte_job_small")
+  slow_wall+=("$wall") slow_cpu+=("$cpu")
 done
 
 # The two jobs write the same bytes: check it on the small file.
@@ -61,18 +66,20 @@ cmp -s velsaro-small.cod small.cod || { echo "velsaro and the byte job disagree"
 peak_kib=$( { /usr/bin/time -v "$velsaro" encode --password-file password src out.cod; } 2>&1 |
   sed -n 's/.*Maximum resident set size (kbytes): //p')
 
-floor=$(median "${floor_times[@]}")
-fast=$(median "${velsaro_times[@]}")
-slow=$(median "${byte_times[@]}")
+floor=$(median "${floor_wall[@]}") floor_c=$(median "${floor_cpu[@]}")
+fast=$(median "${fast_wall[@]}") fast_c=$(median "${fast_cpu[@]}")
+slow=$(median "${slow_wall[@]}") slow_c=$(median "${slow_cpu[@]}")
 slow_per_mib=$(calc "$slow * 1024 / $small_kib")
 fast_per_mib=$(calc "$fast / $size_mib")
 
-printf '\n%-52s %12s\n' "Mesure (médiane de $runs)" "secondes"
-printf '%-52s %12.3f\n' "plancher E/S : cat src > a && cat src > b ($size_mib Mio)" "$floor"
-printf '%-52s %12.3f\n' "velsaro encode ($size_mib Mio)" "$fast"
-printf '%-52s %12.2fx   (objectif <= 1,5x)\n' "rapport velsaro / plancher" "$(calc "$fast / $floor")"
-printf '%-52s %12.3f\n' "travail octet par octet ($small_kib Kio)" "$slow"
-printf '%-52s %12.3f\n' "  par Mio, octet par octet" "$slow_per_mib"
-printf '%-52s %12.4f\n' "  par Mio, velsaro" "$fast_per_mib"
-printf '%-52s %12.0fx\n' "  gain par Mio" "$(calc "$slow_per_mib / $fast_per_mib")"
-printf '%-52s %12.1f Mio   (objectif < 16 Mio)\n' "mémoire maximale de velsaro" "$(calc "$peak_kib / 1024")"
+row() { printf '%-50s %10s %10s\n' "$@"; }
+echo
+row "Mesure (médiane de $runs)" "durée (s)" "CPU (s)"
+row "plancher E/S : cat src > a && cat src > b" "$floor" "$floor_c"
+row "velsaro encode --password-file ($size_mib Mio)" "$fast" "$fast_c"
+row "rapport velsaro / plancher (objectif <= 1,5)" "$(calc "$fast / $floor")" ""
+row "travail octet par octet ($small_kib Kio)" "$slow" "$slow_c"
+row "  par Mio, octet par octet" "$slow_per_mib" ""
+row "  par Mio, velsaro" "$fast_per_mib" ""
+row "  rapport octet par octet / velsaro, par Mio" "$(calc "$slow_per_mib / $fast_per_mib")" ""
+row "mémoire maximale de velsaro, Mio (objectif < 16)" "$(calc "$peak_kib / 1024")" ""

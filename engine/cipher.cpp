@@ -7,7 +7,9 @@ namespace velsaro {
 namespace {
 
 // L: the password's byte length taken modulo 256.
-unsigned password_length() { return static_cast<std::uint8_t>(pass_text.size()); }
+unsigned password_length() {
+  return static_cast<std::uint8_t>(pass_text.size());
+}
 
 }  // namespace
 

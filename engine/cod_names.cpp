@@ -15,6 +15,8 @@ std::string strip_cod(const std::string& name) {
   return name.substr(0, name.size() - ext_cod.size());
 }
 
-std::string add_cod(const std::string& name) { return name + std::string(ext_cod); }
+std::string add_cod(const std::string& name) {
+  return name + std::string(ext_cod);
+}
 
 }  // namespace velsaro

@@ -61,7 +61,9 @@ int file_channel::checked_fd() const {
   return fd_;
 }
 
-void file_channel::fail(int err) const { throw_io_failure(err, name_); }
+void file_channel::fail(int err) const {
+  throw_io_failure(err, name_);
+}
 
 std::uint8_t file_channel::read_byte() {
   std::uint8_t value = 0;
@@ -69,7 +71,9 @@ std::uint8_t file_channel::read_byte() {
   return value;
 }
 
-void file_channel::write_byte(std::uint8_t value) { write_block(&value, 1); }
+void file_channel::write_byte(std::uint8_t value) {
+  write_block(&value, 1);
+}
 
 std::size_t file_channel::read_block(std::uint8_t* data, std::size_t count) {
   const int fd = checked_fd();
@@ -112,7 +116,9 @@ std::int64_t file_channel::position() const {
   return here;
 }
 
-bool file_channel::at_end() const { return position() >= size(); }
+bool file_channel::at_end() const {
+  return position() >= size();
+}
 
 void file_channel::seek(std::int64_t position) {
   if (::lseek(checked_fd(), position, SEEK_SET) < 0) fail(errno);
@@ -130,10 +136,16 @@ void open_input(const std::string& name) {
   input_file.open_read(name);
 }
 
-void create_output(const std::string& name) { output_file.create(name); }
+void create_output(const std::string& name) {
+  output_file.create(name);
+}
 
-std::uint8_t read_byte() { return input_file.read_byte(); }
+std::uint8_t read_byte() {
+  return input_file.read_byte();
+}
 
-void write_byte(std::uint8_t value) { output_file.write_byte(value); }
+void write_byte(std::uint8_t value) {
+  output_file.write_byte(value);
+}
 
 }  // namespace velsaro

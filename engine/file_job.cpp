@@ -70,9 +70,8 @@ void run_job(job_display& display, direction way) {
   const auto show = [&](std::uint8_t value) { display.show_progress(value); };
 
   const offset_table first_sweep(pass_text, {0, nb_passes - 1, first_keys});
-  transform_stream(first_sweep, way, block, [&](std::uint64_t done) {
-    progress.advance_to(done * nb_passes, show);
-  });
+  transform_stream(first_sweep, way, block,
+                   [&](std::uint64_t done) { progress.advance_to(done * nb_passes, show); });
   input_file.close();
   output_file.close();
 
@@ -80,9 +79,8 @@ void run_job(job_display& display, direction way) {
   create_output(F_out);
   const std::uint8_t last_keys = pass_key_sum(nb_passes);
   const offset_table last_sweep(pass_text, {nb_passes, nb_passes, last_keys});
-  transform_stream(last_sweep, way, block, [&](std::uint64_t done) {
-    progress.advance_to(size * nb_passes + done, show);
-  });
+  transform_stream(last_sweep, way, block,
+                   [&](std::uint64_t done) { progress.advance_to(size * nb_passes + done, show); });
   input_file.close();
   output_file.close();
 
@@ -91,8 +89,12 @@ void run_job(job_display& display, direction way) {
 
 }  // namespace
 
-void encode_file(job_display& display) { run_job(display, direction::encode); }
+void encode_file(job_display& display) {
+  run_job(display, direction::encode);
+}
 
-void decode_file(job_display& display) { run_job(display, direction::decode); }
+void decode_file(job_display& display) {
+  run_job(display, direction::decode);
+}
 
 }  // namespace velsaro

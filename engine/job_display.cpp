@@ -2,6 +2,8 @@
 
 namespace velsaro {
 
-std::string percent_text(std::uint8_t value) { return std::to_string(value) + "%"; }
+std::string percent_text(std::uint8_t value) {
+  return std::to_string(value) + "%";
+}
 
 }  // namespace velsaro

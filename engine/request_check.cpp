@@ -48,7 +48,8 @@ bool is_working_file(const std::string& name) {
   std::error_code error;
   const auto place = std::filesystem::weakly_canonical(std::filesystem::absolute(name), error);
   if (error) return false;
-  const auto work_place = std::filesystem::weakly_canonical(std::filesystem::absolute(working), error);
+  const auto work_place =
+      std::filesystem::weakly_canonical(std::filesystem::absolute(working), error);
   return !error && place == work_place;
 }
 

@@ -8,7 +8,9 @@ namespace {
 user_channel* installed_channel = nullptr;
 }  // namespace
 
-void set_user_channel(user_channel* channel) { installed_channel = channel; }
+void set_user_channel(user_channel* channel) {
+  installed_channel = channel;
+}
 
 user_channel& current_user_channel() {
   if (installed_channel == nullptr) throw std::logic_error("no user channel installed");

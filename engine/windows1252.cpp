@@ -1,9 +1,12 @@
 #include "engine/windows1252.h"
 
+#include <string.h>
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace velsaro {
 
@@ -62,6 +65,13 @@ std::optional<char32_t> next_code_point(std::string_view text, std::size_t& pos)
   return code_point;
 }
 
+// Refuses the text: the bytes converted so far are a part of a password, so they are wiped.
+void refuse(windows1252_result& result, std::string message) {
+  explicit_bzero(result.bytes.data(), result.bytes.size());
+  result.bytes.clear();
+  result.message = std::move(message);
+}
+
 std::string code_point_name(char32_t code_point) {
   char name[16];
   std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code_point));
@@ -77,18 +87,16 @@ windows1252_result to_windows1252(std::string_view utf8) {
     const std::size_t start = pos;
     const std::optional<char32_t> code_point = next_code_point(utf8, pos);
     if (!code_point) {
-      result.message =
-          "Le mot de passe contient une suite d'octets qui n'est pas du texte UTF-8 valide.";
-      result.bytes.clear();
+      refuse(result,
+             "Le mot de passe contient une suite d'octets qui n'est pas du texte UTF-8 valide.");
       return result;
     }
     const std::optional<std::uint8_t> converted = byte_for(*code_point);
     if (!converted) {
-      result.message = "Le caractère « " + std::string(utf8.substr(start, pos - start)) + " » (" +
-                       code_point_name(*code_point) +
-                       ") ne peut pas servir dans un mot de passe : seuls les caractères de "
-                       "l'alphabet Windows-1252 sont acceptés.";
-      result.bytes.clear();
+      refuse(result, "Le caractère « " + std::string(utf8.substr(start, pos - start)) + " » (" +
+                         code_point_name(*code_point) +
+                         ") ne peut pas servir dans un mot de passe : seuls les caractères de "
+                         "l'alphabet Windows-1252 sont acceptés.");
       return result;
     }
     result.bytes += static_cast<char>(*converted);

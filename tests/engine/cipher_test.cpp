@@ -46,14 +46,14 @@ TEST_F(cipher_test, DeriveKey1AddsTheTruncatedAverage) {
     int n;
     int key1;
   } cases[] = {
-      {"A", 0, 65},                        // one byte: its own average
-      {"\x0A\x14\x1E", 3, 23},              // sum 60 = 3 x 20: exactly 20
-      {"\x01\x02", 0, 1},                   // 3 / 2 rounds down
-      {"\x01\x01\x02", 0, 1},               // 4 / 3 rounds down
-      {"\xE9\xE9", 0, 233},                 // bytes above 127 are unsigned
-      {"\x80\xFF", 9, (9 + 191) % 256},     // 383 / 2 = 191
-      {"8", 200, 0},                        // 200 + 56 = 256 wraps to 0
-      {std::string(255, '\xFF'), 1, 0},     // the largest sum
+      {"A", 0, 65},                      // one byte: its own average
+      {"\x0A\x14\x1E", 3, 23},           // sum 60 = 3 x 20: exactly 20
+      {"\x01\x02", 0, 1},                // 3 / 2 rounds down
+      {"\x01\x01\x02", 0, 1},            // 4 / 3 rounds down
+      {"\xE9\xE9", 0, 233},              // bytes above 127 are unsigned
+      {"\x80\xFF", 9, (9 + 191) % 256},  // 383 / 2 = 191
+      {"8", 200, 0},                     // 200 + 56 = 256 wraps to 0
+      {std::string(255, '\xFF'), 1, 0},  // the largest sum
       {std::string(254, '\x01') + "\xFF", 0, 1},
   };
   for (const auto& c : cases) {
@@ -71,13 +71,15 @@ TEST_F(cipher_test, DeriveKey2PicksTheIndexModuloTheLength) {
     int idx;
     int key2;
   } cases[] = {
-      {abc, 0, 0},                    // index 0: P[0] = 0
-      {abc, 1, 1 + 16},   {abc, 2, 2 + 32},
-      {abc, 3, (3 + 240) % 256},      // idx = L
-      {abc, 6, (3 + 240) % 256},      // a multiple of L
-      {abc, 7, 1 + 16},   {abc, 255, (3 + 240) % 256},
-      {"\xFE", 200, 1 + 254},         // one byte: index 1 for every non-zero argument
-      {"\xFF", 1, 0},                 // 1 + 255 wraps
+      {abc, 0, 0},  // index 0: P[0] = 0
+      {abc, 1, 1 + 16},
+      {abc, 2, 2 + 32},
+      {abc, 3, (3 + 240) % 256},  // idx = L
+      {abc, 6, (3 + 240) % 256},  // a multiple of L
+      {abc, 7, 1 + 16},
+      {abc, 255, (3 + 240) % 256},
+      {"\xFE", 200, 1 + 254},  // one byte: index 1 for every non-zero argument
+      {"\xFF", 1, 0},          // 1 + 255 wraps
       {long_password, 255, 255 + 7 - 256},
       {long_password, 254, (254 + 2) % 256},
   };

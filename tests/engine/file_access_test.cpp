@@ -46,9 +46,8 @@ TEST_F(file_access_test, FileExistsAndCanCreate) {
     bool creatable;
   };
   const name_case cases[] = {
-      {"empty", true, true},          {"content", true, true},
-      {"read_only", true, true},      {"folder", false, false},
-      {"missing", false, true},       {"missing_folder/file", false, false},
+      {"empty", true, true},    {"content", true, true},  {"read_only", true, true},
+      {"folder", false, false}, {"missing", false, true}, {"missing_folder/file", false, false},
       {"", false, false},
   };
   for (const name_case& c : cases) {

@@ -65,9 +65,8 @@ class file_job_test : public engine_test {
 
 TEST_F(file_job_test, MatchesTheFormatAroundPositionWrapAndBlockSizes) {
   const std::size_t block = job_block_bytes;
-  const std::size_t sizes[] = {1,         2,     255,       256,   257,
-                               511,       512,   513,       block - 1, block,
-                               block + 1, 2 * block + 777};
+  const std::size_t sizes[] = {1,   2,   255,       256,   257,       511,
+                               512, 513, block - 1, block, block + 1, 2 * block + 777};
   const std::string passwords[] = {"a", "\xE9\x80x", password_of_length(253, 1),
                                    password_of_length(254, 2), password_of_length(255, 3)};
   for (std::size_t size : sizes) {

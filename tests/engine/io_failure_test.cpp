@@ -33,8 +33,8 @@ TEST(io_failure, EveryCodeIsShownWithItsTextAndAFinalStop) {
 
 TEST(io_failure, DisplayAddsAStopOnlyAfterBytesAboveIt) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", ""},           {"fin.", "fin."},  {"fin!", "fin!"},   {"fin -", "fin -"},
-      {"code:", "code:."}, {"100", "100."}, {"déjà", "déjà."}, {"a/", "a/."},
+      {"", ""},        {"fin.", "fin."},  {"fin!", "fin!"}, {"fin -", "fin -"}, {"code:", "code:."},
+      {"100", "100."}, {"déjà", "déjà."}, {"a/", "a/."},
   };
   for (const auto& [text, shown] : cases) EXPECT_EQ(error_display_text(text), shown) << text;
 }
@@ -48,11 +48,20 @@ TEST_F(errno_mapping, SystemErrorsMapOntoTheClassicCodes) {
     const char* path;
     int code;
   } cases[] = {
-      {ENOENT, "folder/missing", 2}, {ENOENT, "missing", 2},     {ENOENT, "nowhere/missing", 3},
-      {ENOTDIR, "a/b", 3},           {ENAMETOOLONG, "x", 3},     {EMFILE, "x", 4},
-      {ENFILE, "x", 4},              {EACCES, "x", 5},           {EPERM, "x", 5},
-      {EISDIR, "x", 5},              {EROFS, "x", 5},            {EBADF, "x", 5},
-      {ENOSPC, "x", 28},             {EIO, "x", EIO},
+      {ENOENT, "folder/missing", 2},
+      {ENOENT, "missing", 2},
+      {ENOENT, "nowhere/missing", 3},
+      {ENOTDIR, "a/b", 3},
+      {ENAMETOOLONG, "x", 3},
+      {EMFILE, "x", 4},
+      {ENFILE, "x", 4},
+      {EACCES, "x", 5},
+      {EPERM, "x", 5},
+      {EISDIR, "x", 5},
+      {EROFS, "x", 5},
+      {EBADF, "x", 5},
+      {ENOSPC, "x", 28},
+      {EIO, "x", EIO},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(io_code_from_errno(c.err, c.path), c.code) << "errno " << c.err << " " << c.path;

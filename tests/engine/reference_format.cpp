@@ -36,8 +36,8 @@ int reference_format::pass_term(int pass, std::uint64_t k) const {
 }
 
 std::uint8_t reference_format::offset(std::uint64_t k) const {
-  const int d = 4 * password_byte_at(k) + 5 + 3 * static_cast<int>(k % 256) + key1_[0] +
-                key2_[0] + key1_[1] + key2_[1] + key1_[2] + key2_[2] + key1_[3] + key2_[3];
+  const int d = 4 * password_byte_at(k) + 5 + 3 * static_cast<int>(k % 256) + key1_[0] + key2_[0] +
+                key1_[1] + key2_[1] + key1_[2] + key2_[2] + key1_[3] + key2_[3];
   return static_cast<std::uint8_t>(d % 256);
 }
 

@@ -30,11 +30,9 @@ TEST(windows1252, ConvertsEveryCharacterTheCodePageHolds) {
 
 TEST(windows1252, RefusesWhatItCannotHoldAndNamesIt) {
   const std::pair<const char*, const char*> refused[] = {
-      {"ok ✓", "« ✓ » (U+2713)"},
-      {"\u0080", "(U+0080)"},  // 0x80 is "€", not this control character
-      {"\u009F", "(U+009F)"},
-      {"ā", "« ā » (U+0101)"},
-      {"😀", "« 😀 » (U+1F600)"},
+      {"ok ✓", "« ✓ » (U+2713)"}, {"\u0080", "(U+0080)"},  // 0x80 is "€", not this control
+                                                           // character
+      {"\u009F", "(U+009F)"},     {"ā", "« ā » (U+0101)"}, {"😀", "« 😀 » (U+1F600)"},
       {"абв", "« а » (U+0430)"},
   };
   for (const auto& [text, named] : refused) {
