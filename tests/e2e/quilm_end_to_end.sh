@@ -24,7 +24,7 @@ source "$here/x11_session.sh"
 
 # xdotool reads the typed text as the locale's multibyte text: "é" needs a UTF-8 locale.
 export LC_ALL=C.UTF-8
-require_tools Xvfb openbox xdotool xprop xwininfo xdpyinfo import python3 cmp timeout
+require_tools Xvfb setxkbmap openbox xdotool xprop xwininfo xdpyinfo import python3 cmp timeout
 [[ -x $quilm ]] || fail "no program at $quilm"
 
 rm -rf "$x11_shots"

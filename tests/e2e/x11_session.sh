@@ -4,6 +4,7 @@
 # EXIT trap. Every wait polls with a deadline; every call into the X server is bounded.
 
 x11_pids=()
+x11_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 log() { printf '[%(%H:%M:%S)T] %s\n' -1 "$*" >&2; }
 
@@ -50,9 +51,12 @@ x11_start() {
   export DISPLAY
   rm -f "$fdfile"
   wait_for "the X server to answer" 20 bounded xdpyinfo >/dev/null 2>&1
+  # A French keyboard holds "é" and "è" of its own: xdotool then types them without remapping
+  # a key for each one, which races with the program's reading of the keyboard map.
+  bounded setxkbmap -layout fr || fail "setxkbmap"
   log "X server on $DISPLAY"
 
-  openbox --sm-disable >"$x11_shots/openbox.log" 2>&1 &
+  openbox --sm-disable --config-file "$x11_here/openbox-rc.xml" >"$x11_shots/openbox.log" 2>&1 &
   x11_pids+=($!)
   wait_for "openbox to manage the screen" 20 window_manager_running
 }
@@ -71,6 +75,7 @@ x11_stop() {
     wait "${x11_pids[i]}" 2>/dev/null || true
   done
   x11_pids=()
+x11_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 }
 
 list_visible_windows() {
@@ -108,10 +113,10 @@ click() {
   bounded xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-# click_into WINDOW X Y: clicks a control and waits until its window has the keyboard.
+# click_into WINDOW X Y: clicks a control of the active window, which gives it the keyboard.
 click_into() {
-  click "$@"
   wait_for "window $1 to become active" 10 is_active "$1"
+  click "$@"
 }
 
 type_text() { bounded xdotool type --delay 15 -- "$1"; }
