@@ -50,7 +50,7 @@ void file_channel::open_read(const std::string& name) {
 
 void file_channel::create(const std::string& name) {
   if (is_open()) close();
-  const int fd = open_file(name, O_RDWR | O_CREAT | O_TRUNC);
+  const int fd = create_file(name, true);
   if (fd < 0) throw_io_failure(errno, name);
   fd_ = fd;
   name_ = name;

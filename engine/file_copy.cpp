@@ -68,7 +68,7 @@ void copy_file(const std::string& source, const std::string& destination) {
   if (!file_exists(source)) report_error("erreur d'entrée !", true);
   file_descriptor from(open_file(source, O_RDONLY));
   if (!from.valid()) throw_io_failure(errno, source);
-  file_descriptor to(open_file(destination, O_WRONLY | O_CREAT | O_TRUNC));
+  file_descriptor to(create_file(destination, false));
   if (!to.valid()) throw_io_failure(errno, destination);
   copy_all(from.get(), source, to.get(), destination);
   if (from.close() != 0) throw_io_failure(errno, source);

@@ -1,6 +1,7 @@
 #include "engine/file_descriptor.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,6 +29,25 @@ int open_file(const std::string& name, int flags) {
     fd = ::open(name.c_str(), flags | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
   return fd;
+}
+
+int create_file(const std::string& name, bool readable) {
+  file_descriptor file(open_file(name, (readable ? O_RDWR : O_WRONLY) | O_CREAT));
+  if (!file.valid()) return -1;
+  struct stat info {};
+  int result = ::fstat(file.get(), &info);
+  if (result == 0 && info.st_size != 0) {
+    do {
+      result = ::ftruncate(file.get(), 0);
+    } while (result != 0 && errno == EINTR);
+  }
+  if (result != 0) {
+    const int err = errno;
+    file.close();
+    errno = err;
+    return -1;
+  }
+  return file.release();
 }
 
 void throw_io_failure(int err, const std::string& name) {

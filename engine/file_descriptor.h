@@ -16,6 +16,12 @@ class file_descriptor {
   int get() const noexcept { return fd_; }
   // Closes now; returns 0, or -1 with errno set. The descriptor is released either way.
   int close() noexcept;
+  // Gives the descriptor up without closing it.
+  int release() noexcept {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
 
  private:
   int fd_;
@@ -23,6 +29,12 @@ class file_descriptor {
 
 // open(2) with O_CLOEXEC and mode 0666 for new files, retried when a signal interrupts it.
 int open_file(const std::string& name, int flags);
+
+// Opens `name` for writing (read and write when `readable`), creating it when missing and
+// emptying it when it holds bytes; returns the descriptor, or -1 with errno set. An empty file is
+// left as it is rather than truncated: some file systems take a truncation to length 0 as the
+// sign of a file being replaced and flush it to disk when it is closed.
+int create_file(const std::string& name, bool readable);
 
 // Throws the io_failure for an errno value from an operation on `name`.
 [[noreturn]] void throw_io_failure(int err, const std::string& name);

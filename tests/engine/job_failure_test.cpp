@@ -54,23 +54,24 @@ class job_failure_test : public engine_test {
 };
 
 TEST_F(job_failure_test, EndingConditionsTouchNothing) {
+  enum class source_kind { file, missing, folder };
   struct ending_case {
     const char* what;
-    bool source_exists;
+    source_kind source;
     const char* password;
     const char* message;
   };
   const ending_case cases[] = {
-      {"empty password", true, "", "null password !"},
-      {"missing source", false, "pw", "erreur d'entrée !"},
-      {"source is a folder", false, "pw", "erreur d'entrée !"},
+      {"empty password", source_kind::file, "", "null password !"},
+      {"missing source", source_kind::missing, "pw", "erreur d'entrée !"},
+      {"source is a folder", source_kind::folder, "pw", "erreur d'entrée !"},
   };
   for (const ending_case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all("source");
     channel.messages.clear();
-    if (c.source_exists) write_file("source", pattern_bytes(10, 1));
-    if (std::string(c.what) == "source is a folder") fs::create_directory("source");
+    if (c.source == source_kind::file) write_file("source", pattern_bytes(10, 1));
+    if (c.source == source_kind::folder) fs::create_directory("source");
     prepare("source", "dest", c.password);
     acting_display shown;
     EXPECT_THROW(encode_file(shown), program_ended);
