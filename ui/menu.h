@@ -21,7 +21,10 @@ class menu_item {
   // A separator line has no caption and no handler.
   bool is_separator() const { return caption_ == "-"; }
   const std::string& hint() const { return hint_; }
-  void set_hint(std::string hint) { hint_ = std::move(hint); }
+  void set_hint(std::string hint) {
+    hint_ = std::move(hint);
+    if (peer_ != nullptr) peer_->sync();
+  }
   // Items of this entry's drop-down; empty for a command.
   const std::vector<menu_item*>& items() const { return items_; }
   void add(menu_item& item) { items_.push_back(&item); }
