@@ -4,10 +4,11 @@
 # through the about box. The encrypted bytes are held against an independent computation of the
 # format, the decrypted bytes against the plain file, and the exit code must be 0.
 #
-#   quilm_end_to_end.sh QUILM ARTIFACT_DIR
+#   quilm_end_to_end.sh QUILM ARTIFACT_DIR [WORK_DIR]
 #
 # Screenshots of every step go to ARTIFACT_DIR, and one of each window, frame included, to
-# ARTIFACT_DIR/windows.
+# ARTIFACT_DIR/windows. The program runs in WORK_DIR, an empty folder that is left in place, or
+# else in a temporary folder removed after a success.
 set -euo pipefail
 
 if [[ -z ${QUILM_E2E_WATCHDOG:-} ]]; then
@@ -15,7 +16,7 @@ if [[ -z ${QUILM_E2E_WATCHDOG:-} ]]; then
   QUILM_E2E_WATCHDOG=1 exec timeout --kill-after=15 300 "$0" "$@"
 fi
 
-[[ $# -eq 2 ]] || { echo "usage: $0 QUILM ARTIFACT_DIR" >&2; exit 2; }
+[[ $# -eq 2 || $# -eq 3 ]] || { echo "usage: $0 QUILM ARTIFACT_DIR [WORK_DIR]" >&2; exit 2; }
 quilm=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 x11_shots=$2
@@ -27,9 +28,16 @@ export LC_ALL=C.UTF-8
 require_tools Xvfb setxkbmap openbox xdotool xprop xwininfo xdpyinfo import python3 cmp timeout
 [[ -x $quilm ]] || fail "no program at $quilm"
 
-rm -rf "$x11_shots"
 mkdir -p "$x11_shots/windows"
-work=$(mktemp -d)
+rm -f "$x11_shots"/*.png "$x11_shots"/*.log "$x11_shots"/windows/*.png
+if [[ $# -eq 3 ]]; then
+  work=$(realpath "$3")
+  keep_work=1
+  [[ -d $work && -z $(ls -A "$work") ]] || fail "$work is not an empty folder"
+else
+  work=$(mktemp -d)
+  keep_work=
+fi
 quilm_pid=
 
 cleanup() {
@@ -39,7 +47,9 @@ cleanup() {
     wait "$quilm_pid" 2>/dev/null || true
   fi
   x11_stop
-  if ((rc == 0)); then
+  if [[ -n $keep_work ]]; then
+    :
+  elif ((rc == 0)); then
     rm -rf "$work"
   else
     log "the working folder is kept for inspection: $work"
@@ -69,9 +79,9 @@ t_pass='Clé de cryptage'
 t_about='A propos'
 
 password='Clé secrète 7'
-plain=$work/lettre.bin
+plain=$work/lettre.txt
 encrypted=$plain.cod
-restored=$work/lettre-restaurée.bin
+restored=$work/lettre-restaurée.txt
 expected=$work/expected.cod
 working_file=$work/Quilm.F_out_tmp.delete_this_file
 
@@ -149,7 +159,6 @@ expect_size 393x224 "$encoder" "encoder window"
 click_into "$encoder" "${field_source[@]}"
 type_text "$plain"
 shot 02-encoder-named
-shot_window encoder "$encoder"
 click "$encoder" "${job_button[@]}"
 no_message_box
 enter_password
@@ -158,6 +167,7 @@ wait_for "$encrypted to hold the encrypted bytes" 60 same_bytes "$encrypted" "$e
 [[ $(stat -c %s "$encrypted") -eq $plain_size ]] || fail "the encrypted file changed size"
 no_message_box
 shot 03-encrypted
+shot_window encoder "$encoder"
 close_window "$encoder" "$t_encoder"
 
 log "decrypting $encrypted into $restored"
@@ -171,7 +181,6 @@ click_into "$decoder" "${field_destination[@]}"
 press ctrl+a
 type_text "$restored"
 shot 04-decoder-named
-shot_window decoder "$decoder"
 click "$decoder" "${job_button[@]}"
 no_message_box
 enter_password
@@ -179,6 +188,7 @@ wait_for "$restored to hold the plain bytes" 60 same_bytes "$restored" "$plain"
 same_bytes "$encrypted" "$expected" || fail "decrypting changed the encrypted file"
 no_message_box
 shot 05-decrypted
+shot_window decoder "$decoder"
 close_window "$decoder" "$t_decoder"
 
 log "quitting"
