@@ -47,13 +47,14 @@ class application : public velsaro::user_channel {
 
   // The simple message box: caption = title, no icon, one OK button. While it is shown every
   // visible enabled form is disabled; exactly those are enabled again after, and the active
-  // form stays active without its activation running.
+  // form stays active without its activation running (the host is told it again). When the
+  // session ended while it was shown, the running handler is abandoned (ending_requested).
   void message_box(const std::string& text) override;
   // The general error display: the text after error_display_text, the stop icon; same rules.
   void show_error(const std::string& text);
 
   // Asks for the ordinary ending: throws ending_requested, which the running dispatcher turns
-  // into end_now(). Never returns.
+  // into end_now(). Outside any handler it ends at once, then throws. Never returns.
   [[noreturn]] void ordinary_ending() override;
   // The ordinary ending itself: hides every form without running a close handler, destroys
   // them on the host, releases the job state, ends the loop with exit code 0.
