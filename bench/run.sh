@@ -4,13 +4,16 @@
 # the byte-at-a-time job on a small file, and the peak memory of `velsaro`. Medians of 3 runs.
 #
 # usage: bench/run.sh BUILD_DIR        (make bench runs it on the default build directory)
+# Optional: VELSARO_BENCH_MIB (256), VELSARO_BENCH_SMALL_KIB (256, the byte job's file),
+# VELSARO_BENCH_RUNS (3). The durations of every run are printed too: on a shared machine the
+# best runs say more about the program than the median does.
 set -euo pipefail
 export LC_ALL=C
 
 build_dir=$(cd "${1:-build}" && pwd)
 size_mib=${VELSARO_BENCH_MIB:-256}
 small_kib=${VELSARO_BENCH_SMALL_KIB:-256}
-runs=3
+runs=${VELSARO_BENCH_RUNS:-3}
 
 cmake --build "$build_dir" --target velsaro velsaro_byte_job >/dev/null
 velsaro=$build_dir/cli/velsaro
@@ -28,6 +31,7 @@ printf 'mot de passe \xe9\x80' >password.cp1252              # the same password
 cat src >/dev/null                                            # source in the page cache
 
 calc() { awk "BEGIN { printf \"%.4f\", $1 }"; }
+minimum() { printf '%s\n' "$@" | sort -g | head -n 1; }
 median() { printf '%s\n' "$@" | sort -g | sed -n "$(((${#@} + 1) / 2))p"; }
 
 # Runs the shell command (files it writes removed first); prints "elapsed cpu" in seconds, where
@@ -69,15 +73,19 @@ peak_kib=$( { /usr/bin/time -v "$velsaro" encode --password-file password src ou
 floor=$(median "${floor_wall[@]}") floor_c=$(median "${floor_cpu[@]}")
 fast=$(median "${fast_wall[@]}") fast_c=$(median "${fast_cpu[@]}")
 slow=$(median "${slow_wall[@]}") slow_c=$(median "${slow_cpu[@]}")
+floor_min=$(minimum "${floor_wall[@]}") fast_min=$(minimum "${fast_wall[@]}")
 slow_per_mib=$(calc "$slow * 1024 / $small_kib")
 fast_per_mib=$(calc "$fast / $size_mib")
 
 row() { printf '%-50s %10s %10s\n' "$@"; }
 echo
+echo "Durées de chaque passage : plancher ${floor_wall[*]} / velsaro ${fast_wall[*]}" \
+  "/ octet par octet ${slow_wall[*]}"
 row "Mesure (médiane de $runs)" "durée (s)" "CPU (s)"
 row "plancher E/S : cat src > a && cat src > b" "$floor" "$floor_c"
 row "velsaro encode --password-file ($size_mib Mio)" "$fast" "$fast_c"
 row "rapport velsaro / plancher (objectif <= 1,5)" "$(calc "$fast / $floor")" ""
+row "  même rapport sur les meilleurs passages" "$(calc "$fast_min / $floor_min")" ""
 row "travail octet par octet ($small_kib Kio)" "$slow" "$slow_c"
 row "  par Mio, octet par octet" "$slow_per_mib" ""
 row "  par Mio, velsaro" "$fast_per_mib" ""
