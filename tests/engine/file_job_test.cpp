@@ -97,11 +97,13 @@ TEST_F(file_job_test, WrongPasswordDecodesToTheSameLengthAndSucceeds) {
   EXPECT_EQ(display.statuses.back(), "Décodage OK!");
 }
 
-TEST_F(file_job_test, NextJobEmptiesAndRewritesTheWorkingFile) {
+TEST_F(file_job_test, NextJobEmptiesAndRewritesTheWorkingFileAndDestination) {
   encode(pattern_bytes(5000, 1), "abc");
   const bytes small = pattern_bytes(10, 2);
   encode(small, "abc");
-  EXPECT_EQ(read_file(working_name), reference_format("abc", 10).working_after_encode(small));
+  const reference_format format("abc", small.size());
+  EXPECT_EQ(read_file(working_name), format.working_after_encode(small));
+  EXPECT_EQ(read_file("plain.cod"), format.encrypt(small));
 }
 
 // The values a byte-at-a-time job shows, computed byte by byte: pass i, byte k shows
