@@ -201,6 +201,8 @@ void form_window::sync() {
   if (first) place_first_time();
   show();
   shown_before_ = true;
+  // The frame is known once shown (where the window system tells it at once): centre it whole.
+  if (first && form_.position() == form_position::screen_center_first) place_first_time();
   if (first) {
     if (control* c = form_.initial_focus()) {
       if (QWidget* w = widget_of(*c)) w->setFocus(Qt::OtherFocusReason);
