@@ -112,12 +112,16 @@ TEST(qt_label, shows_colour_background_alignment_and_size_as_set) {
   }
 }
 
-TEST(qt_picture, shows_the_embedded_image_unscaled_and_survives_a_missing_one) {
+TEST(qt_picture, shows_the_embedded_image_unscaled_in_every_state_and_survives_a_missing_one) {
   qt_forms f;
   auto* shown = f.widget<QLabel>(f.background);
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->pixmap().size(), QSize(300, 100));
   EXPECT_EQ(shown->geometry(), QRect(0, 0, 300, 100));
+  // Not greyed on a disabled window.
+  const QImage enabled = shown->grab().toImage();
+  f.main.set_enabled(false);
+  EXPECT_EQ(shown->grab().toImage(), enabled);
 
   ui::qt::qt_host host;
   ui::application app{host};

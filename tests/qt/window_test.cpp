@@ -59,21 +59,24 @@ TEST(qt_form_window, shows_exactly_the_caption_buttons_the_form_declares) {
     ui::border_icons icons;
     bool on_top;
     Qt::WindowFlags present;
+    Qt::WindowType type;
   };
   const Qt::WindowFlags buttons = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
   const row rows[] = {
-      {"no system menu", ui::border_style::single, {false, true, false}, false, {}},
+      {"no system menu", ui::border_style::single, {false, true, false}, false, {}, Qt::Window},
       {"system menu and minimise",
        ui::border_style::single,
        {true, true, false},
        false,
-       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint},
+       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint,
+       Qt::Window},
       {"dialog frame, on top",
        ui::border_style::dialog,
        {true, true, false},
        true,
-       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint},
+       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint,
+       Qt::Dialog},
   };
   qt_forms f;
   f.second.show();
@@ -83,6 +86,7 @@ TEST(qt_form_window, shows_exactly_the_caption_buttons_the_form_declares) {
     f.second.set_stay_on_top(r.on_top);
     const Qt::WindowFlags flags = f.window(f.second)->windowFlags();
     EXPECT_EQ(flags & (buttons | Qt::WindowStaysOnTopHint), r.present);
+    EXPECT_EQ(f.window(f.second)->windowType(), r.type);
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
     // Changing the frame of a shown window keeps it shown.
     EXPECT_TRUE(f.window(f.second)->isVisible());

@@ -136,7 +136,10 @@ void form_window::detach() {
 }
 
 void form_window::apply_flags() {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  // A dialog frame is a dialog for the window manager too: most of them then offer no
+  // minimise or maximise button whatever the other hints say.
+  const Qt::WindowFlags type = form_.border() == border_style::dialog ? Qt::Dialog : Qt::Window;
+  Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   const border_icons icons = form_.icons();
   // Without a system menu the window has no caption button at all; a dialog frame has the
   // close button only.

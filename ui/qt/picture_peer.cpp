@@ -1,6 +1,8 @@
 #include "ui/qt/picture_peer.h"
 
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <QSignalBlocker>
 
 #include "ui/controls.h"
@@ -23,6 +25,14 @@ void picture_peer::sync() {
   setPixmap(QPixmap(resource_path(picture_.image())));
   setAlignment(picture_.centered() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
   sync_control(*this, picture_);
+}
+
+void picture_peer::paintEvent(QPaintEvent*) {
+  const QPixmap shown = pixmap();
+  if (shown.isNull()) return;
+  QPainter painter(this);
+  const QSize size = shown.deviceIndependentSize().toSize();
+  painter.drawPixmap(QStyle::alignedRect(layoutDirection(), alignment(), size, rect()), shown);
 }
 
 }  // namespace ui::qt

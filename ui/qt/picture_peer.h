@@ -21,6 +21,10 @@ class picture_peer : public QLabel, public peer {
   picture_peer(ui::picture& p, QWidget* parent);
   void sync() override;
 
+ protected:
+  // Drawn as it is also on a disabled window: a picture is no control the user acts on.
+  void paintEvent(QPaintEvent* e) override;
+
  private:
   ui::picture& picture_;
 };
