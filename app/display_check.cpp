@@ -19,7 +19,9 @@ namespace {
 constexpr std::array<std::string_view, 6> headless_platforms = {
     "offscreen", "minimal", "minimalegl", "vnc", "linuxfb", "eglfs"};
 
-bool set(const char* variable) { return !qEnvironmentVariableIsEmpty(variable); }
+bool set(const char* variable) {
+  return !qEnvironmentVariableIsEmpty(variable);
+}
 
 bool headless_platform() {
   // "offscreen", "offscreen:option=..." or a list "offscreen;xcb": the first one is tried first.

@@ -28,7 +28,10 @@ TEST(qt_edit_drop, takes_exactly_one_local_file_and_refuses_every_other_drop) {
       {"one local file", {QUrl::fromLocalFile(local)}, {}, true, true},
       {"a remote address", {QUrl("https://velsaro.example/a.cod")}, {}, true, false},
       {"two local files",
-       {QUrl::fromLocalFile(local), QUrl::fromLocalFile("/tmp/b.txt")}, {}, true, false},
+       {QUrl::fromLocalFile(local), QUrl::fromLocalFile("/tmp/b.txt")},
+       {},
+       true,
+       false},
       {"plain text", {}, QStringLiteral("/tmp/a.txt"), true, false},
       {"an edit that takes no drops", {QUrl::fromLocalFile(local)}, {}, false, false},
   };

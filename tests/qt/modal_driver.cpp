@@ -54,8 +54,7 @@ void modal_driver::give_up() {
 }
 
 void accept_later(QWidget& dialog) {
-  QMetaObject::invokeMethod(static_cast<QDialog*>(&dialog), &QDialog::accept,
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(static_cast<QDialog*>(&dialog), &QDialog::accept, Qt::QueuedConnection);
 }
 
 }  // namespace velsaro::testing

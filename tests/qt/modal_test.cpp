@@ -92,7 +92,8 @@ class qt_file_dialog : public ::testing::Test {
   qt_forms f;
 };
 
-TEST_F(qt_file_dialog, open_confirmed_stores_the_path_and_pair_and_offers_them_at_the_next_opening) {
+TEST_F(qt_file_dialog,
+       open_confirmed_stores_the_path_and_pair_and_offers_them_at_the_next_opening) {
   const QString path = make_file("données.cod");
   ui::file_dialog open{f.main,
                        "OpenDialog_in",
@@ -119,7 +120,8 @@ TEST_F(qt_file_dialog, open_confirmed_stores_the_path_and_pair_and_offers_them_a
   });
   ASSERT_TRUE(open.execute());
   EXPECT_EQ(title, "Fichier à décrypter");
-  EXPECT_EQ(filters, (QStringList{"Tous les fichiers (*.*) (*)", "Fichiers cryptés (*.cod) (*.cod)"}));
+  EXPECT_EQ(filters,
+            (QStringList{"Tous les fichiers (*.*) (*)", "Fichiers cryptés (*.cod) (*.cod)"}));
   EXPECT_TRUE(own_dialog);
   EXPECT_EQ(mode, QFileDialog::ExistingFile);
   EXPECT_EQ(QString::fromStdString(open.file_name()), QFileInfo(path).absoluteFilePath());
@@ -145,8 +147,12 @@ TEST_F(qt_file_dialog, save_over_an_existing_file_asks_first_only_with_the_overw
   for (const unsigned options : {unsigned{ui::overwrite_prompt}, 0u}) {
     SCOPED_TRACE(options);
     const QString path = make_file("sortie.cod");
-    ui::file_dialog save{f.main,          "SaveDialog_out", ui::dialog_kind::save,
-                         "Fichier crypté", "Fichiers cryptés (*.cod)|*.cod", options};
+    ui::file_dialog save{f.main,
+                         "SaveDialog_out",
+                         ui::dialog_kind::save,
+                         "Fichier crypté",
+                         "Fichiers cryptés (*.cod)|*.cod",
+                         options};
     bool asked = false;
     QFileDialog::AcceptMode accept_mode = QFileDialog::AcceptOpen;
     {

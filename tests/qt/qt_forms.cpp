@@ -54,6 +54,8 @@ qt_forms::qt_forms() {
   log.clear();  // the main form's first activation is not what the tests look at
 }
 
-qt_forms::~qt_forms() { velsaro::set_user_channel(nullptr); }
+qt_forms::~qt_forms() {
+  velsaro::set_user_channel(nullptr);
+}
 
 }  // namespace velsaro::testing

@@ -22,7 +22,9 @@
 #include "ui/qt/qt_host.h"
 
 // Readable Qt strings in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
 
 namespace velsaro::testing {
 

@@ -228,7 +228,8 @@ TEST(qt_activation, the_window_system_cannot_activate_a_form_the_core_did_not_ch
     f.second.show();
     f.main.set_enabled(r.main_enabled);
     ASSERT_EQ(f.app.active_form(), &f.second);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f.window(f.second); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::activeWindow() == f.window(f.second); }));
     f.host.set_settle_time(r.settle);
     f.log.clear();
 
@@ -236,7 +237,8 @@ TEST(qt_activation, the_window_system_cannot_activate_a_form_the_core_did_not_ch
     f.window(f.main)->activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([&] { return main_activations.count > 0; }));
     // The windows follow the core again.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f.window(f.second); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::activeWindow() == f.window(f.second); }));
     EXPECT_EQ(f.app.active_form(), &f.second);
     EXPECT_EQ(f.log, strings{});
   }

@@ -41,14 +41,12 @@ edit_peer::edit_peer(qt_host& host, edit& e, QWidget* parent)
 
 void edit_peer::sync() {
   const QSignalBlocker blocker(this);
-  const int max = edit_.max_length() == 0 ? unlimited_length
-                                          : static_cast<int>(edit_.max_length());
+  const int max = edit_.max_length() == 0 ? unlimited_length : static_cast<int>(edit_.max_length());
   if (maxLength() != max) setMaxLength(max);
   const bool masked = edit_.password_char() != 0;
-  const QString sheet =
-      masked ? QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
-                   .arg(static_cast<unsigned char>(edit_.password_char()))
-             : QString();
+  const QString sheet = masked ? QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
+                                     .arg(static_cast<unsigned char>(edit_.password_char()))
+                               : QString();
   if (styleSheet() != sheet) setStyleSheet(sheet);
   const EchoMode mode = masked ? QLineEdit::Password : QLineEdit::Normal;
   if (echoMode() != mode) setEchoMode(mode);

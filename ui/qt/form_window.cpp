@@ -105,8 +105,9 @@ void form_window::chain_tabs() {
   for (control* c : form_.controls()) {
     if (c->tab_stop()) stops.push_back(c);
   }
-  std::stable_sort(stops.begin(), stops.end(),
-                   [](const control* a, const control* b) { return a->tab_order() < b->tab_order(); });
+  std::stable_sort(stops.begin(), stops.end(), [](const control* a, const control* b) {
+    return a->tab_order() < b->tab_order();
+  });
   for (std::size_t i = 1; i < stops.size(); ++i) {
     QWidget::setTabOrder(widgets_.at(stops[i - 1]), widgets_.at(stops[i]));
   }

@@ -63,6 +63,8 @@ void label_peer::sync() {
   }
 }
 
-void label_peer::repaint() { QLabel::repaint(); }
+void label_peer::repaint() {
+  QLabel::repaint();
+}
 
 }  // namespace ui::qt

@@ -14,9 +14,8 @@ namespace ui::qt {
 menu_item_peer::menu_item_peer(qt_host& host, menu_item& item, QAction* action)
     : QObject(action), host_(host), item_(item), action_(action) {
   action->setObjectName(to_qt(item.name()));
-  connect(action, &QAction::triggered, this, [this] {
-    host_.forward([this] { host_.app()->user_menu(item_); });
-  });
+  connect(action, &QAction::triggered, this,
+          [this] { host_.forward([this] { host_.app()->user_menu(item_); }); });
   item.attach(this);
   sync();
 }

@@ -1,8 +1,8 @@
 #include "ui/qt/panel_peer.h"
 
+#include <qdrawutil.h>
 #include <QPainter>
 #include <QSignalBlocker>
-#include <qdrawutil.h>
 
 #include "ui/controls.h"
 #include "ui/qt/control_sync.h"

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 #include <QPixmap>
-#include <QStyle>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include "ui/controls.h"
 #include "ui/qt/control_sync.h"
@@ -11,7 +11,9 @@
 
 namespace ui::qt {
 
-QString resource_path(const std::string& name) { return QStringLiteral(":/velsaro/") + to_qt(name); }
+QString resource_path(const std::string& name) {
+  return QStringLiteral(":/velsaro/") + to_qt(name);
+}
 
 picture_peer::picture_peer(ui::picture& p, QWidget* parent) : QLabel(parent), picture_(p) {
   setObjectName(to_qt(p.name()));

@@ -55,7 +55,8 @@ void qt_host::realize(const std::vector<form*>& forms) {
                      if (!live_ || now == nullptr) return;
                      auto* w = dynamic_cast<form_window*>(now->window());
                      if (w == nullptr) return;
-                     if (control* c = w->control_of(now)) forward([&] { w->form().set_focused(c); });
+                     if (control* c = w->control_of(now))
+                       forward([&] { w->form().set_focused(c); });
                    });
 }
 
@@ -79,7 +80,9 @@ dialog_answer qt_host::run_dialog(const file_dialog& dialog) {
   return run_file_dialog(dialog);
 }
 
-void qt_host::activate(form* f) { request_activation(f); }
+void qt_host::activate(form* f) {
+  request_activation(f);
+}
 
 void qt_host::request_activation(form* f) {
   requested_ = f;

@@ -69,7 +69,7 @@ class qt_host : public host {
   application* app_ = nullptr;
   std::vector<QPointer<form_window>> windows_;
   std::unique_ptr<session_watch> session_;
-  bool live_ = false;          // realized and not yet destroyed
+  bool live_ = false;  // realized and not yet destroyed
   bool quit_requested_ = false;
   int input_depth_ = 0;        // forward() calls running
   int modal_depth_ = 0;        // boxes and dialogs running
