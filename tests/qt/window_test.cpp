@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <csignal>
 
+#include "modal_driver.h"
 #include "qt_forms.h"
 
 namespace velsaro::testing {
@@ -256,6 +258,16 @@ TEST(qt_session_end, a_termination_signal_runs_the_ordinary_ending_without_close
     EXPECT_EQ(f.log, strings{});
     EXPECT_EQ(f.window(f.main), nullptr);  // the windows are gone
   }
+}
+
+TEST(qt_session_end, inside_a_message_box_it_leaves_the_box_and_the_loop_with_exit_code_0) {
+  qt_forms f;
+  modal_driver driver;
+  driver.then([](QWidget&) { std::raise(SIGTERM); });
+  QTimer::singleShot(0, [&] { f.app.dispatch([&] { f.app.message_box("Encodage OK!"); }); });
+  EXPECT_EQ(f.app.run(), 0);
+  EXPECT_TRUE(f.app.ended());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

@@ -62,12 +62,16 @@ void qt_host::realize(const std::vector<form*>& forms) {
 
 void qt_host::run_loop() {
   if (quit_requested_) return;
+  in_loop_ = true;
   QApplication::exec();
+  in_loop_ = false;
 }
 
 void qt_host::quit_loop() {
   quit_requested_ = true;
-  QApplication::exit(0);
+  // Leaves the loop and every box or dialog running inside it. Outside the loop there is
+  // nothing to leave, and Qt would refuse every later modal loop.
+  if (in_loop_) QApplication::exit(0);
 }
 
 void qt_host::show_box(const box_message& box) {

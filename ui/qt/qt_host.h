@@ -71,6 +71,7 @@ class qt_host : public host {
   std::unique_ptr<session_watch> session_;
   bool live_ = false;  // realized and not yet destroyed
   bool quit_requested_ = false;
+  bool in_loop_ = false;
   int input_depth_ = 0;        // forward() calls running
   int modal_depth_ = 0;        // boxes and dialogs running
   form* requested_ = nullptr;  // the form the core last asked to activate
