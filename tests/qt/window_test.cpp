@@ -214,6 +214,22 @@ TEST(qt_activation, bringing_another_form_forward_activates_it_in_the_core) {
   EXPECT_EQ(f.log, strings{"activate main"});
 }
 
+TEST(qt_activation, the_answers_to_the_cores_own_requests_are_not_taken_as_the_users) {
+  // No settle time: only the echo accounting keeps the late answers to the requests of the
+  // start-up and of the show from moving the activation back and forth.
+  qt_forms f;
+  f.host.set_settle_time(0ms);
+  activation_counter main_activations(f.window(f.main));
+  activation_counter second_activations(f.window(f.second));
+  f.second.show();
+  f.log.clear();
+  QTest::qWait(300);
+  EXPECT_EQ(f.app.active_form(), &f.second);
+  EXPECT_EQ(QApplication::activeWindow(), f.window(f.second));
+  EXPECT_LE(main_activations.count + second_activations.count, 3);
+  EXPECT_EQ(f.log, strings{});
+}
+
 TEST(qt_activation, the_window_system_cannot_activate_a_form_the_core_did_not_choose) {
   struct row {
     const char* what;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <algorithm>
 #include <exception>
 
 #include "ui/application.h"
@@ -89,23 +90,39 @@ void qt_host::activate(form* f) {
 }
 
 void qt_host::request_activation(form* f) {
-  requested_ = f;
   since_request_.start();
   form_window* w = f != nullptr ? window_of(*f) : nullptr;
   if (w == nullptr || !w->isVisible()) return;
+  // The window system answers later with an activation of w: the echo of this request.
+  if (QApplication::activeWindow() != w) {
+    echoes_.push_back({f, {}});
+    echoes_.back().since.start();
+  }
   w->raise();
   w->activateWindow();
 }
 
+bool qt_host::take_echo(const form& f) {
+  std::erase_if(echoes_, [this](const echo& e) {
+    return std::chrono::milliseconds(e.since.elapsed()) > echo_expiry_;
+  });
+  const auto found =
+      std::find_if(echoes_.begin(), echoes_.end(), [&](const echo& e) { return e.f == &f; });
+  if (found == echoes_.end()) return false;
+  echoes_.erase(found);
+  return true;
+}
+
 void qt_host::platform_activated(form& f) {
   if (!live_ || app_ == nullptr || modal_depth_ > 0) return;
+  const bool echo = take_echo(f);
   form* const active = app_->active_form();
   if (&f == active) return;
   const bool settling = since_request_.isValid() &&
                         std::chrono::milliseconds(since_request_.elapsed()) < settle_time_;
-  // The window system's own move right after a request, or a form that cannot become active:
-  // the windows follow the core again.
-  if (settling || !f.enabled() || !f.visible()) {
+  // An echo of an earlier request, the window system's own move right after a request, or a
+  // form that cannot become active: the windows follow the core again.
+  if (echo || settling || !f.enabled() || !f.visible()) {
     request_activation(active);
     return;
   }

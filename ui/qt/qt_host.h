@@ -56,15 +56,23 @@ class qt_host : public host {
   // The window system activated f's window.
   void platform_activated(form& f);
 
-  // After the core's own activation request, a box or a dialog, the window system may activate
-  // some window by itself for a moment (a window manager picks the previous window after a
-  // hide). Within this time such an activation of another window is undone instead of being
-  // taken as the user's. Tests shorten or lengthen it.
+  // Activations reach the program later than the requests that caused them, and after the
+  // core's own request, a box or a dialog the window system may activate some window by itself
+  // for a moment (a window manager picks the previous window after a hide). Such activations
+  // are undone, not taken as the user's: the echo of each request (for up to two seconds), and
+  // any activation of another window within the settle time after a request. Tests shorten or
+  // lengthen the settle time.
   void set_settle_time(std::chrono::milliseconds t) { settle_time_ = t; }
 
  private:
   class modal_scope;
+  struct echo {
+    form* f;
+    QElapsedTimer since;
+  };
   void request_activation(form* f);
+  // Whether this activation of f answers one of our own requests (and forgets that request).
+  bool take_echo(const form& f);
 
   application* app_ = nullptr;
   std::vector<QPointer<form_window>> windows_;
@@ -72,11 +80,12 @@ class qt_host : public host {
   bool live_ = false;  // realized and not yet destroyed
   bool quit_requested_ = false;
   bool in_loop_ = false;
-  int input_depth_ = 0;        // forward() calls running
-  int modal_depth_ = 0;        // boxes and dialogs running
-  form* requested_ = nullptr;  // the form the core last asked to activate
+  int input_depth_ = 0;       // forward() calls running
+  int modal_depth_ = 0;       // boxes and dialogs running
+  std::vector<echo> echoes_;  // requests whose activation has not come back yet
   QElapsedTimer since_request_;
   std::chrono::milliseconds settle_time_{400};
+  std::chrono::milliseconds echo_expiry_{2000};
 };
 
 }  // namespace ui::qt
