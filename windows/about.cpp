@@ -36,8 +36,7 @@ TAboutBox::TAboutBox(program& prog) : ui::form(prog.app, "AboutBox"), prog_(prog
   ProductName.set_caption(VELSARO_PRODUCT_NAME);
   ProductName.set_auto_size(true);
   Version.set_auto_size(true);
-  Copyright.set_caption(std::string("Copyright © ") + VELSARO_COMPANY_NAME + " - " +
-                        VELSARO_CONTACT);
+  Copyright.set_caption(std::string("© ") + VELSARO_COMPANY_NAME + ", " + VELSARO_CONTACT);
   Copyright.set_auto_size(true);
   Comments.set_caption(std::string("Retrouvez la dernière mise a jour:     ") +
                        VELSARO_UPDATES_PAGE);

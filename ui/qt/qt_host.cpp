@@ -32,8 +32,12 @@ class qt_host::modal_scope {
 };
 
 qt_host::qt_host() {
-  // The closest to the windows' designed font that every Linux desktop has.
-  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+  // The windows are laid out for a narrow sans-serif at 8 points: Liberation Sans has the
+  // metrics of the classic narrow UI fonts; DejaVu Sans (wider) is the fallback.
+  QFont font(QStringLiteral("Liberation Sans"), 8);
+  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                    QStringLiteral("DejaVu Sans")});
+  QApplication::setFont(font);
   QApplication::setQuitOnLastWindowClosed(false);
 }
 
