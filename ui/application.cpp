@@ -141,17 +141,25 @@ void application::end_now() {
 
 void application::dispatch(const std::function<void()>& handler) {
   if (ended_ || !handler) return;
-  ++dispatch_depth_;
+  bool outermost = false;
   try {
+    // The depth counts the handlers running now, whatever way each one leaves.
+    struct depth_scope {
+      int& depth;
+      explicit depth_scope(int& d) : depth(++d) {}
+      ~depth_scope() { --depth; }
+    } scope(dispatch_depth_);
+    outermost = dispatch_depth_ == 1;
     handler();
-    --dispatch_depth_;
   } catch (const ending_requested&) {
     // Only the outermost dispatcher ends the program; the handlers in between are abandoned.
-    if (--dispatch_depth_ > 0) throw;
+    if (!outermost) throw;
     end_now();
   } catch (const std::exception& e) {
-    --dispatch_depth_;
     show_error(e.what());
+  } catch (...) {
+    // An error without a text of its own is still shown, and the program goes on.
+    show_error("Erreur inattendue");
   }
 }
 

@@ -96,6 +96,7 @@ TEST(Display, ExceptionEscapingAHandlerReachesTheErrorDisplayAndTheProgramGoesOn
        "Lecture au delà de la fin de fichier."},
       {"other error", [] { throw std::runtime_error("Erreur E/S 103"); }, "Erreur E/S 103."},
       {"text already ending in a full stop", [] { throw std::runtime_error("Fini."); }, "Fini."},
+      {"error without a text of its own", [] { throw 42; }, "Erreur inattendue."},
   };
   for (const error_case& c : cases) {
     SCOPED_TRACE(c.name);
