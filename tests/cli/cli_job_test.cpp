@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cod_closed_form.h"
+#include "cod_reference.h"
 #include "engine/constants.h"
 #include "tool_process.h"
 
@@ -12,6 +12,8 @@ namespace velsaro::cli_test {
 namespace {
 
 using cli_test::PrintTo;  // rows print as their names
+using velsaro::testing::reference_encrypted;
+using velsaro::testing::reference_working;
 
 const std::string working_name(F_out_tmp);
 
@@ -51,8 +53,8 @@ TEST_P(round_trip, encrypted_and_working_files_follow_the_format_and_decoding_re
   ASSERT_EQ(encoded.exit_code, 0) << encoded.err;
   EXPECT_EQ(encoded.out, "");
   EXPECT_EQ(encoded.err, "");  // no terminal: no progress line
-  EXPECT_EQ(read("secret.cod"), cod_file(plain, c.password));
-  EXPECT_EQ(read(working_name), working_file(plain, c.password));
+  EXPECT_EQ(read("secret.cod"), reference_encrypted(plain, c.password));
+  EXPECT_EQ(read(working_name), reference_working(plain, c.password));
 
   const tool_result decoded = job("decode", "secret.cod", "back.bin");
   ASSERT_EQ(decoded.exit_code, 0) << decoded.err;
@@ -86,13 +88,13 @@ TEST_P(default_destination, is_the_named_file) {
   const std::string plain = sample_bytes(300, 7);
   const std::string password = "\xE9\x80";
   write("pass.txt", "é€");
-  write(c.source, c.encrypting ? plain : cod_file(plain, password));
+  write(c.source, c.encrypting ? plain : reference_encrypted(plain, password));
   std::vector<std::string> args{c.encrypting ? "encode" : "decode", "--password-file", "pass.txt"};
   args.insert(args.end(), c.args.begin(), c.args.end());
 
   const tool_result r = run(args);
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(read(c.destination), c.encrypting ? cod_file(plain, password) : plain);
+  EXPECT_EQ(read(c.destination), c.encrypting ? reference_encrypted(plain, password) : plain);
   EXPECT_EQ(names(), (std::set<std::string>{"pass.txt", c.source, c.destination, working_name}));
 }
 

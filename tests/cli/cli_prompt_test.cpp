@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "cod_closed_form.h"
+#include "cod_reference.h"
 #include "tool_process.h"
 
 namespace velsaro::cli_test {
 namespace {
 
 using cli_test::PrintTo;  // rows print as their names
+using velsaro::testing::reference_encrypted;
 
 struct prompt_case {
   const char* name;
@@ -33,7 +34,7 @@ TEST_P(terminal_prompt, asks_twice_without_echo) {
     EXPECT_EQ(r.out.find(c.first), std::string::npos) << "echoed:\n" << r.out;
   }
   if (c.exit_code == 0) {
-    EXPECT_EQ(read("plain.cod"), cod_file(plain, "\xE9\x80"));
+    EXPECT_EQ(read("plain.cod"), reference_encrypted(plain, "\xE9\x80"));
   } else {
     EXPECT_FALSE(exists("plain.cod"));
   }

@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "cod_reference.h"
 #include "engine/file_job.h"
 #include "engine/job_blocks.h"
 #include "engine/job_state.h"
 #include "engine_fixture.h"
-#include "reference_format.h"
 
 namespace velsaro::testing {
 namespace {

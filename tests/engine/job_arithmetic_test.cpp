@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "cod_reference.h"
 #include "engine/offset_table.h"
 #include "engine/progress_plan.h"
 #include "engine_fixture.h"
-#include "reference_format.h"
 
 namespace velsaro::testing {
 namespace {

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "cod_reference.h"
 #include "engine/file_job.h"
 #include "engine/io_failure.h"
 #include "engine/job_state.h"
 #include "engine_fixture.h"
-#include "reference_format.h"
 
 namespace velsaro::testing {
 namespace {

@@ -1,6 +1,6 @@
 // One encryption through the program's real Qt widgets on the offscreen platform, as a user does
 // it: "crypter" on the main window, the source typed, "crypter", the password twice, OK. The
-// encrypted bytes are held against the format's closed form, computed here on its own.
+// encrypted bytes are held against the format's closed form, from the tests' own model of it.
 
 #include <gtest/gtest.h>
 
@@ -15,47 +15,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "cod_reference.h"
 #include "ui/qt/qt_host.h"
 #include "windows/program.h"
 
 namespace {
-
-// E[k] = X[k] + D[k] mod 256 for k = 1..n, with
-// D[k] = 4 c[k] + 5 + 3 (k mod 256) + the four passes' key1 + key2, where
-// key1 = (size mod 256 + mean) for the first pass and (i + mean) for pass i = 1..3, and
-// key2 = 0 for key1 = 0, else m + P[m] with m = (key1 - 1) mod L + 1.
-std::string closed_form(const std::string& password, const std::string& plain) {
-  const int length = static_cast<int>(password.size());
-  auto byte = [&](int index) {  // P[index], from 1; P[0] is 0
-    return index == 0 ? 0 : static_cast<int>(static_cast<std::uint8_t>(password[index - 1]));
-  };
-  int sum = 0;
-  for (int i = 1; i <= length; ++i) sum += byte(i);
-  const int mean = sum / length;
-  auto key2 = [&](int key1) {
-    if (key1 == 0) return 0;
-    const int m = (key1 - 1) % length + 1;
-    return (m + byte(m)) % 256;
-  };
-  int keys = 0;
-  for (int pass = 0; pass < 4; ++pass) {
-    const int key1 = ((pass == 0 ? static_cast<int>(plain.size() % 256) : pass) + mean) % 256;
-    keys += key1 + key2(key1);
-  }
-  std::string out(plain.size(), '\0');
-  int j = 0;
-  for (std::size_t k = 1; k <= plain.size(); ++k) {
-    j = (j + 1) % 256;
-    if (j > length) j = 1;
-    const int d = 4 * byte(j) + 5 + 3 * static_cast<int>(k % 256) + keys;
-    out[k - 1] = static_cast<char>((static_cast<std::uint8_t>(plain[k - 1]) + d) % 256);
-  }
-  return out;
-}
 
 std::string read_all(const QString& path) {
   QFile f(path);
@@ -184,7 +152,8 @@ TEST(QtJob, EncryptsAFileTypedIntoTheEncoderWithTheProposedDestination) {
     EXPECT_EQ(text_of(widget<QLabel>("FEncode", "label_encodage")), "Encodage OK!");
     EXPECT_EQ(text_of(widget<QLabel>("FEncode", "label_ratio")), "100%");
     EXPECT_EQ(widget<QProgressBar>("FEncode", "ProgressBar")->value(), 100);
-    EXPECT_TRUE(same_bytes(read_all(source + ".cod"), closed_form(password_1252, plain)));
+    EXPECT_TRUE(same_bytes(read_all(source + ".cod"),
+                           velsaro::testing::reference_encrypted(plain, password_1252)));
     EXPECT_TRUE(same_bytes(read_all(source), plain));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Quilm.F_out_tmp.delete_this_file"))));
 

@@ -1,4 +1,6 @@
-#include "reference_format.h"
+#include "cod_reference.h"
+
+#include <utility>
 
 namespace velsaro::testing {
 
@@ -73,6 +75,25 @@ std::vector<std::uint8_t> reference_format::working_after_decode(
     working[i] = (coded[i] + 256 - working_offset(i + 1)) % 256;
   }
   return working;
+}
+
+namespace {
+
+std::vector<std::uint8_t> bytes_of(const std::string& text) {
+  return {text.begin(), text.end()};
+}
+std::string text_of(const std::vector<std::uint8_t>& bytes) {
+  return {bytes.begin(), bytes.end()};
+}
+
+}  // namespace
+
+std::string reference_encrypted(const std::string& plain, const std::string& password) {
+  return text_of(reference_format(password, plain.size()).encrypt(bytes_of(plain)));
+}
+
+std::string reference_working(const std::string& plain, const std::string& password) {
+  return text_of(reference_format(password, plain.size()).working_after_encode(bytes_of(plain)));
 }
 
 }  // namespace velsaro::testing

@@ -1,7 +1,13 @@
 #pragma once
-// An independent model of the .cod format, written straight from its definition: byte k
-// (counted from 1) of an encrypted file is X[k] + D[k] modulo 256, with
-//   D[k] = 4 c[k] + 5 + 3 (k mod 256) + key1[0] + key2[0] + ... + key1[3] + key2[3].
+// An independent model of the .cod format, written straight from its definition and shared by
+// the test suites: byte k (counted from 1) of an encrypted file is X[k] + D[k] modulo 256, with
+//   D[k] = 4 c[k] + 5 + 3 (k mod 256) + key1[0] + key2[0] + ... + key1[3] + key2[3],
+// where, for a password P[1..L] (P[0] = 0) whose bytes average `mean` (integer division):
+//   c[k]    = P[(k - 1) mod L + 1]; with L = 255, P[r + 1] for r = (k - 1) mod 256 < 255, else 0;
+//   key1[i] = (n + mean) mod 256, n = size mod 256 for pass 0 and n = i for passes 1 to 3;
+//   key2[i] = 0 if key1[i] = 0, else (m + P[m]) mod 256 with m = (key1[i] - 1) mod L + 1.
+// A job leaves the working file after passes 0 to 2: X[k] + 3 c[k] + 5 + 2 (k mod 256) + the
+// keys of those three passes.
 // It shares nothing with the engine and works one byte at a time.
 
 #include <cstdint>
@@ -37,5 +43,11 @@ class reference_format {
   int key1_[4];
   int key2_[4];
 };
+
+// The same model on byte strings. `password` holds Windows-1252 bytes, 1 to 255 of them.
+// The encrypted (.cod) file for `plain`.
+std::string reference_encrypted(const std::string& plain, const std::string& password);
+// The working file a job leaves behind after encrypting `plain`.
+std::string reference_working(const std::string& plain, const std::string& password);
 
 }  // namespace velsaro::testing
