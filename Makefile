@@ -6,7 +6,7 @@ CTEST_JOBS ?= 2
 
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev \
-            qt6-base-dev libgl-dev xvfb xauth xdotool x11-utils openbox imagemagick \
+            qt6-base-dev libgl-dev xvfb xauth xdotool x11-utils x11-xkb-utils openbox imagemagick \
             fonts-dejavu-core fonts-liberation2 time python3 desktop-file-utils appstream
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
