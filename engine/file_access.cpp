@@ -76,32 +76,11 @@ void file_channel::write_byte(std::uint8_t value) {
 }
 
 std::size_t file_channel::read_block(std::uint8_t* data, std::size_t count) {
-  const int fd = checked_fd();
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t got = ::read(fd, data + done, count - done);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      fail(errno);
-    }
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return done;
+  return read_fully(checked_fd(), data, count, name_);
 }
 
 void file_channel::write_block(const std::uint8_t* data, std::size_t count) {
-  const int fd = checked_fd();
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t put = ::write(fd, data + done, count - done);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      fail(errno);
-    }
-    if (put == 0) throw io_failure(io_disk_full);
-    done += static_cast<std::size_t>(put);
-  }
+  write_fully(checked_fd(), data, count, name_);
 }
 
 std::int64_t file_channel::size() const {

@@ -20,22 +20,9 @@ constexpr std::size_t copy_chunk = 1 << 20;
 void copy_by_blocks(int from, const std::string& source, int to, const std::string& destination) {
   std::vector<std::uint8_t> buffer(256 * 1024);
   for (;;) {
-    const ssize_t got = ::read(from, buffer.data(), buffer.size());
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      throw_io_failure(errno, source);
-    }
+    const std::size_t got = read_fully(from, buffer.data(), buffer.size(), source);
     if (got == 0) return;
-    std::size_t done = 0;
-    while (done < static_cast<std::size_t>(got)) {
-      const ssize_t put = ::write(to, buffer.data() + done, static_cast<std::size_t>(got) - done);
-      if (put < 0) {
-        if (errno == EINTR) continue;
-        throw_io_failure(errno, destination);
-      }
-      if (put == 0) throw io_failure(io_disk_full);
-      done += static_cast<std::size_t>(put);
-    }
+    write_fully(to, buffer.data(), got, destination);
   }
 }
 

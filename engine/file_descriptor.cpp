@@ -54,4 +54,31 @@ void throw_io_failure(int err, const std::string& name) {
   throw io_failure(io_code_from_errno(err, name));
 }
 
+std::size_t read_fully(int fd, std::uint8_t* data, std::size_t count, const std::string& name) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t got = ::read(fd, data + done, count - done);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw_io_failure(errno, name);
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
+void write_fully(int fd, const std::uint8_t* data, std::size_t count, const std::string& name) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t put = ::write(fd, data + done, count - done);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      throw_io_failure(errno, name);
+    }
+    if (put == 0) throw io_failure(io_disk_full);
+    done += static_cast<std::size_t>(put);
+  }
+}
+
 }  // namespace velsaro

@@ -1,6 +1,8 @@
 #pragma once
 // A file descriptor that closes itself, and the two helpers every file operation shares.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace velsaro {
@@ -35,6 +37,14 @@ int open_file(const std::string& name, int flags);
 // left as it is rather than truncated: some file systems take a truncation to length 0 as the
 // sign of a file being replaced and flush it to disk when it is closed.
 int create_file(const std::string& name, bool readable);
+
+// Reads up to `count` bytes, fewer only at the end of the file; returns how many were read.
+// A failed read throws the io_failure for `name`.
+std::size_t read_fully(int fd, std::uint8_t* data, std::size_t count, const std::string& name);
+
+// Writes all `count` bytes. A failed write throws the io_failure for `name`; a write that stores
+// nothing is a full disk.
+void write_fully(int fd, const std::uint8_t* data, std::size_t count, const std::string& name);
 
 // Throws the io_failure for an errno value from an operation on `name`.
 [[noreturn]] void throw_io_failure(int err, const std::string& name);

@@ -16,9 +16,7 @@ control::~control() {
 }
 
 void control::set_visible(bool visible) {
-  if (visible_ == visible) return;
-  visible_ = visible;
-  changed();
+  store_and_sync(visible_, visible, peer_);
 }
 
 bool control::showing() const {
@@ -26,21 +24,15 @@ bool control::showing() const {
 }
 
 void control::set_enabled(bool enabled) {
-  if (enabled_ == enabled) return;
-  enabled_ = enabled;
-  changed();
+  store_and_sync(enabled_, enabled, peer_);
 }
 
 void control::set_hint(std::string hint) {
-  if (hint_ == hint) return;
-  hint_ = std::move(hint);
-  changed();
+  store_and_sync(hint_, std::move(hint), peer_);
 }
 
 void control::set_show_hint(bool show) {
-  if (show_hint_ == show) return;
-  show_hint_ = show;
-  changed();
+  store_and_sync(show_hint_, show, peer_);
 }
 
 std::string control::effective_hint() const {

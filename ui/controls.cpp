@@ -9,15 +9,11 @@ button::button(form& owner, std::string name, rect bounds, std::string caption, 
     : control(owner, std::move(name), bounds, parent), caption_(std::move(caption)) {}
 
 void button::set_caption(std::string caption) {
-  if (caption_ == caption) return;
-  caption_ = std::move(caption);
-  changed();
+  store_and_sync(caption_, std::move(caption), attached());
 }
 
 void button::set_default(bool d) {
-  if (default_ == d) return;
-  default_ = d;
-  changed();
+  store_and_sync(default_, d, attached());
 }
 
 void button::click() {
@@ -35,30 +31,22 @@ void edit::set_text(std::string text) {
 }
 
 void edit::set_max_length(std::size_t n) {
-  if (max_length_ == n) return;
-  max_length_ = n;
-  changed();
+  store_and_sync(max_length_, n, attached());
 }
 
 void edit::set_password_char(char c) {
-  if (password_char_ == c) return;
-  password_char_ = c;
-  changed();
+  store_and_sync(password_char_, c, attached());
 }
 
 void edit::set_accepts_file_drops(bool accept) {
-  if (accepts_drops_ == accept) return;
-  accepts_drops_ = accept;
-  changed();
+  store_and_sync(accepts_drops_, accept, attached());
 }
 
 label::label(form& owner, std::string name, rect bounds, std::string caption, control* parent)
     : control(owner, std::move(name), bounds, parent), caption_(std::move(caption)) {}
 
 void label::set_caption(std::string caption) {
-  if (caption_ == caption) return;
-  caption_ = std::move(caption);
-  changed();
+  store_and_sync(caption_, std::move(caption), attached());
 }
 
 void label::repaint() const {
@@ -66,42 +54,30 @@ void label::repaint() const {
 }
 
 void label::set_align(alignment a) {
-  if (align_ == a) return;
-  align_ = a;
-  changed();
+  store_and_sync(align_, a, attached());
 }
 
 void label::set_transparent(bool t) {
-  if (transparent_ == t) return;
-  transparent_ = t;
-  changed();
+  store_and_sync(transparent_, t, attached());
 }
 
 void label::set_white(bool w) {
-  if (white_ == w) return;
-  white_ = w;
-  changed();
+  store_and_sync(white_, w, attached());
 }
 
 void label::set_auto_size(bool a) {
-  if (auto_size_ == a) return;
-  auto_size_ = a;
-  changed();
+  store_and_sync(auto_size_, a, attached());
 }
 
 void label::set_word_wrap(bool w) {
-  if (word_wrap_ == w) return;
-  word_wrap_ = w;
-  changed();
+  store_and_sync(word_wrap_, w, attached());
 }
 
 picture::picture(form& owner, std::string name, rect bounds, std::string image, control* parent)
     : control(owner, std::move(name), bounds, parent), image_(std::move(image)) {}
 
 void picture::set_centered(bool c) {
-  if (centered_ == c) return;
-  centered_ = c;
-  changed();
+  store_and_sync(centered_, c, attached());
 }
 
 panel::panel(form& owner, std::string name, rect bounds, control* parent)

@@ -17,9 +17,7 @@ form::~form() {
 }
 
 void form::set_caption(std::string caption) {
-  if (caption_ == caption) return;
-  caption_ = std::move(caption);
-  changed();
+  store_and_sync(caption_, std::move(caption), peer_);
 }
 
 void form::set_client_size(int width, int height) {
@@ -37,9 +35,7 @@ void form::set_place(int left, int top) {
 }
 
 void form::set_position(form_position p) {
-  if (position_ == p) return;
-  position_ = p;
-  changed();
+  store_and_sync(position_, p, peer_);
 }
 
 void form::set_border(border_style style, border_icons icons) {
@@ -50,15 +46,11 @@ void form::set_border(border_style style, border_icons icons) {
 }
 
 void form::set_stay_on_top(bool on_top) {
-  if (stay_on_top_ == on_top) return;
-  stay_on_top_ = on_top;
-  changed();
+  store_and_sync(stay_on_top_, on_top, peer_);
 }
 
 void form::set_icon(std::string icon) {
-  if (icon_ == icon) return;
-  icon_ = std::move(icon);
-  changed();
+  store_and_sync(icon_, std::move(icon), peer_);
 }
 
 void form::set_menu(main_menu* menu) {
@@ -68,9 +60,7 @@ void form::set_menu(main_menu* menu) {
 }
 
 void form::set_hint(std::string hint) {
-  if (hint_ == hint) return;
-  hint_ = std::move(hint);
-  changed();
+  store_and_sync(hint_, std::move(hint), peer_);
 }
 
 void form::show() {

@@ -164,12 +164,3 @@ TEST(QtJob, EncryptsAFileTypedIntoTheEncoderWithTheProposedDestination) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Set before QApplication exists, whatever the caller's environment says.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_QPA_PLATFORMTHEME", "");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -1,4 +1,4 @@
-// The Qt binding's tests run offscreen, with Qt's own dialogs: also when the test discovery runs
+// The Qt test programs run offscreen, with Qt's own dialogs: also when the test discovery runs
 // this binary, which is why the environment is set here and not only by ctest.
 
 #include <gtest/gtest.h>
